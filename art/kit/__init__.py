@@ -1,0 +1,1 @@
+"""What the art families share. Everything but `kit.family` needs Blender's Python."""
