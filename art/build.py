@@ -8,16 +8,19 @@ import sys
 from pathlib import Path
 
 ART = Path(__file__).resolve().parent
+
+
+def in_blender(script):
+    return ["blender", "-b", "--factory-startup", "-t", "2", "--python-exit-code", "1",
+            "--python-expr", f"import sys; sys.path.insert(0, {str(ART)!r})", "-P", script, "--"]
+
+
 # The script that a family's directory holds decides what runs it.
-RUNNERS = {
-    "models.py": lambda script: ["blender", "-b", "--factory-startup", "-t", "2", "--python-exit-code", "1",
-                                 "--python-expr", f"import sys; sys.path.insert(0, {str(ART)!r})", "-P", script, "--"],
-    "make.py": lambda script: ["python3", script],
-}
+RUNNERS = {"models.py": in_blender, "shots.py": in_blender, "make.py": lambda script: ["python3", script]}
 
 
 def find_families():
-    """Maps each family's name to the command that builds it. Icons are rendered from models, so models go first."""
+    """Maps each family's name to the command that builds it."""
     return {script.parent.name: runner(script)
             for name, runner in RUNNERS.items() for script in sorted(ART.glob(f"*/{name}"))}
 
