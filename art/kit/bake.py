@@ -39,7 +39,7 @@ class Occlusion:
         return 1 - self.strength * blocked / RAY_COUNT
 
 
-def _triangulate(outline, normal):
+def triangulate(outline, normal):
     if len(outline) == 3:
         return [(0, 1, 2)]
     return [(a, b, c) if area_vector([outline[a], outline[b], outline[c]]).dot(normal) >= 0 else (a, c, b)
@@ -69,5 +69,5 @@ def bake(shape, occlusion):
                 surface.vertices.append(Vertex(shape.points[index], normal, [c * light for c in colour],
                                                shape.weights[index]))
             corners.append(known[key])
-        surface.triangles.extend([corners[i] for i in triangle] for triangle in _triangulate(shape.outline(face), facing))
+        surface.triangles.extend([corners[i] for i in triangle] for triangle in triangulate(shape.outline(face), facing))
     return [surface for surface in surfaces.values() if surface.triangles]

@@ -30,6 +30,9 @@ class Model:
         vertices = sum(len(surface.vertices) for surfaces in self.nodes.values() for surface in surfaces)
         return f"{self.shape.triangle_count()} of {self.budget} triangles, {vertices} vertices, {size}"
 
+    def picture(self):
+        return preview.portrait(self)
+
     def within_limits(self):
         return self.shape.triangle_count() <= self.budget and (not self.rig or len(self.rig.rest) <= MAX_BONES)
 
@@ -42,7 +45,7 @@ def build(group, makers):
         model = makers[name]()
         print(f"{group}/{name}: {model.summary()}", flush=True)
         if pictures:
-            preview.save(preview.portrait(model), Path(pictures, f"{name}.png"))
+            preview.save(model.picture(), Path(pictures, f"{name}.png"))
             if model.clips:
                 preview.save(preview.strips(model), Path(pictures, f"{name}_clips.png"))
         if not model.within_limits():
