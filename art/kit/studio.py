@@ -18,8 +18,9 @@ from .family import ASSETS, selected
 from .shape import Shape, join
 
 # The shapes face +z. At yaw 180 they face the viewer, at 90 the right; pitch looks down on them, and roll lifts the
-# right. `outline` is in pixels, and `gloss` runs from 0 (skin) to 1 (lacquer).
-Shot = namedtuple("Shot", "shapes size yaw pitch roll outline gloss", defaults=((128, 128), 150, 15, 0, 3, 1))
+# right. `outline` and `margin` are in pixels, and `gloss` runs from 0 (skin) to 1 (lacquer).
+Shot = namedtuple("Shot", "shapes size yaw pitch roll outline gloss margin",
+                  defaults=((128, 128), 150, 15, 0, 3, 1, 0))
 
 INK = "#10142b"
 SUPERSAMPLING, SAMPLES = 2, 24
@@ -159,7 +160,7 @@ def _outlined(picture, width):
 def render(shot):
     bpy.ops.wm.read_factory_settings(use_empty=True)
     shape = _staged(shot)
-    pixel = _add_camera(shape, shot.size, margin=2 * shot.outline + 1)
+    pixel = _add_camera(shape, shot.size, margin=shot.margin + 2 * shot.outline + 1)
     _add_lights()
     _add_subject(shape, shot.gloss)
     _add_inner_lines(shape, pixel * shot.outline * 0.4)

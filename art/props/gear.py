@@ -1,11 +1,11 @@
 """The helmets and armours that the soldier can own, centred on the origin. A is field kit, B is powered."""
 
 from kit.forms import box, curve, ellipsoid, extrude, lathe, limb, torus
-from kit.hardware import (BLACK, CHROME, CYAN, GOLD, GUNMETAL, LEATHER, OLIVE, ORANGE, RED, STEEL, WHITE, YELLOW, axle,
+from kit.hardware import (BLACK, CHROME, CYAN, GOLD, GUNMETAL, LEATHER, ORANGE, RED, STEEL, WHITE, YELLOW, axle,
                           badge, centred, plate, row, star, tube, turned)
 from kit.shape import join
 
-KHAKI, MOSS = "#dcb66a", "#47702a"
+KHAKI, MOSS, OLIVE = "#ecc878", "#5c8c30", "#8cb83e"
 
 
 def field_helmet():
@@ -51,11 +51,12 @@ def _belt(colour, buckle):
 def field_vest():
     collar = torus(0.23, 0.07, 12, 5).turn(x=14).at(y=0.5).paint(MOSS)
     strap = limb(curve([(0.29, 0.15, 0.29), (0.35, 0.64, 0.26), (0.35, 0.64, -0.26), (0.29, 0.15, -0.26)], 7), (0.12, 0.045), 4)
+    pad = turned((0.21, -0.05, MOSS), (0.22, 0.01, OLIVE), (0.15, 0.11), (0, 0.14), sides=12).turn(z=-38).at(0.5, 0.3)
     clasp = box(0.17, 0.1, 0.06, 0.02).at(0.29, 0.25, 0.32).paint(STEEL)
     breast = extrude([(-0.3, -0.08), (0.3, -0.08), (0.34, 0.14), (0.18, 0.34), (-0.18, 0.34), (-0.34, 0.14)], 0.12, bevel=0.03)
     pouch = join(box(0.22, 0.28, 0.14, 0.035).paint(KHAKI), box(0.235, 0.12, 0.17, 0.03).at(y=0.1).paint(LEATHER),
                  box(0.05, 0.06, 0.03).at(0, 0.05, 0.09).paint(YELLOW))
-    return centred(join(_torso(OLIVE), collar, (strap.paint(KHAKI) + clasp).mirror(), breast.at(z=0.27).paint(MOSS),
+    return centred(join(_torso(OLIVE), collar, (strap.paint(KHAKI) + clasp + pad).mirror(), breast.at(z=0.27).paint(MOSS),
                         badge(star(0.16, 0.075), 0.05).at(0, 0.13, 0.33).paint(WHITE),
                         row(pouch.at(-0.25, -0.25, 0.3), 3, (0.25, 0, 0)), _belt(LEATHER, STEEL)))
 

@@ -105,10 +105,10 @@ def crescent(tongues=7):
     def arc(t):
         return 1.3 * t, 0, 0.7 - 1.1 * t * t
     spread = [2 * i / (tongues + 1) - 1 for i in range(tongues + 2)]
-    edge = limb(map(arc, spread), [0.26 * (1 - t * t) ** 0.5 for t in spread], 5, across=(0, 1, 0))
-    flames = [lathe([(0.2, 0), (0.26, 0.35), (0, (1.7 if i % 2 else 1.2) - abs(t))], 5, caps=False,
-                    colours=[BLAZE, "#ff6a14", "#c8140f"]).turn(x=-90).at(arc(t)) for i, t in enumerate(spread[1:-1])]
-    return join(edge.paint(gradient("z", (-0.4, EMBER), (0.4, BLAZE), (0.9, "#fff6c8"))), flames).glow()
+    edge = limb(map(arc, spread), [0.19 * (1 - t * t) ** 0.5 for t in spread], 5, across=(0, 1, 0))
+    flames = [lathe([(0.12, 0), (0.17, 0.35), (0, (2.3 if i % 2 else 1.4) - 1.2 * abs(t))], 5, caps=False,
+                    colours=[AMBER, EMBER, "#a00c10"]).turn(x=-90).at(arc(t)) for i, t in enumerate(spread[1:-1])]
+    return join(edge.paint(gradient("z", (-0.4, EMBER), (0.2, "#ff9a14"), (0.9, "#ffe83c"))), flames).glow()
 
 
 def enemy_missile():

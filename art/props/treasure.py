@@ -9,7 +9,7 @@ from kit.hardware import BLACK, GOLD, badge, plate, star, tube
 from kit.shape import join
 
 BRIGHT_GOLD, DARK_GOLD = "#ffe45c", "#ee8a0c"
-FACETS = ("#ff9df0", "#f655dc", "#ffc9f7", "#d63ad6", "#f655dc", "#a52cc9")
+FACETS = ("#ff7aea", "#f03cd4", "#ffaef4", "#c22ad0", "#f655dc", "#8c22c0")
 
 Finish = namedtuple("Finish", "boards metal studs")
 WOODEN = Finish("#c8762f", "#a9bbd8", "#5a6c96")

@@ -34,7 +34,7 @@ def heap(piece, size, count, width, depth, height):
     for i in range(count):
         out, angle = sqrt(i / count), i * 2.4
         x, z = out * cos(angle), out * sin(angle)
-        tilt = -62 + 30 * z if piece is COIN else 15
+        tilt = -62 + 30 * z if piece is COIN else -8
         pieces.append(piece.scale(size).turn(tilt + chance.uniform(-18, 18), 25 * x, chance.uniform(-35, 35))
                       .at(x * width, height * (1 - out * out) + size * 0.2, z * depth))
     return join(pieces)
@@ -47,13 +47,15 @@ def sack(cloth, piece):
     bag = lathe([(0.5, 0), (0.82, 0.12), (0.95, 0.42), (0.9, 0.78), (0.7, 1.08), (0.52, 1.25), (0.6, 1.38), (0.78, 1.52),
                  (0.7, 1.56), (0.4, 1.45)], 36, crease=180).warp(gathered).paint(cloth)
     cord = torus(0.56, 0.075, 16, 6).at(y=1.24).paint(RED if piece is COIN else GOLD)
-    return join(bag, cord, gold_star(0.38).turn(x=-8).at(0, 0.6, 0.97), heap(piece, 0.27, 12, 0.52, 0.5, 0.36).at(y=1.55))
+    filling = heap(COIN, 0.3, 10, 0.5, 0.48, 0.36) if piece is COIN else heap(GEM, 0.38, 5, 0.5, 0.45, 0.36)
+    return join(bag, cord, gold_star(0.38).turn(x=-8).at(0, 0.6, 0.97), filling.at(y=1.55))
 
 
 def barrel(piece):
     stave = turned((0.78, 0, "#c8762f"), (0.94, 0.45), (0.97, 0.8), (0.9, 1.3), (0.8, 1.3), sides=14).flat()
     hoops = [cylinder(radius, 0.17, 28, bevel=0.03).at(y=y).paint(WOODEN.metal) for radius, y in ((0.91, 0.2), (0.98, 1.08))]
-    return join(stave, hoops, gold_star(0.3).at(0, 0.64, 0.96), heap(piece, 0.3, 24, 0.78, 0.74, 0.65).at(y=1.33))
+    filling = heap(COIN, 0.33, 20, 0.76, 0.72, 0.65) if piece is COIN else heap(GEM, 0.4, 10, 0.74, 0.7, 0.6)
+    return join(stave, hoops, gold_star(0.3).at(0, 0.64, 0.96), filling.at(y=1.33))
 
 
 def lock_ornament(finish):
@@ -65,14 +67,14 @@ def shut_chest(finish):
     return join(chest(finish, lock_ornament(finish)), [crest] if finish is ROYAL else [])
 
 
-def open_chest(finish, contents):
-    return chest(finish, lock_ornament(finish), opening=78) + contents.at(y=CHEST_RIM)
+def open_chest(finish, contents, opening):
+    return chest(finish, lock_ornament(finish), opening) + contents.at(y=CHEST_RIM)
 
 
 def shining(colour):
     """Light that fills a chest to the brim."""
-    return lathe([((1.15, 0.75), -0.05), ((0.6, 0.4), -0.04), (0, -0.03)], 4, caps=False, colours=[colour, "#fffbe0", WHITE]) \
-        .scale(1.05, 1, 1.05).glow()
+    profile = [((1.22, 0.8), -0.05), ((0.6, 0.4), -0.04), (0, -0.03)]
+    return lathe(profile, 4, caps=False, colours=[colour, "#fffbe0", WHITE]).glow()
 
 
 def sparkles(*places):
@@ -91,21 +93,20 @@ def present(paper=RED, ribbon=GOLD):
 
 
 def coin_packs():
-    spill = join(stack(5, 1.15, 0.7), stack(3, -1.15, 0.8), upright(COIN, 0.4, 0.65, 1.25))
+    hoard = open_chest(WOODEN, heap(COIN, 0.34, 26, 0.82, 0.55, 0.75), opening=70)
     return [join(stack(6, 0.3, -0.2), stack(4, -0.44, -0.05), stack(2, 0.55, 0.5), upright(COIN, 0.42, -0.15, 0.62)),
-            join(sack(BURLAP, COIN), stack(3, 1.0, 0.65), upright(COIN, 0.38, -0.85, 0.9)),
-            join(barrel(COIN), stack(8, -1.25, 0.05), spill),
-            join(open_chest(WOODEN, heap(COIN, 0.3, 34, 0.85, 0.55, 0.62)), stack(10, -1.48, 0), stack(8, 1.48, 0.2),
-                 spill.at(z=0.4), stack(2, -0.45, 1.4))]
+            join(sack(BURLAP, COIN), stack(3, 0.9, 0.7), upright(COIN, 0.38, -0.7, 0.95)),
+            join(barrel(COIN), stack(6, -0.95, 0.75), stack(3, 0.85, 0.9)),
+            join(hoard, stack(7, -1.0, 1.1), stack(4, 1.0, 1.15), stack(2, -0.4, 1.45), upright(COIN, 0.36, 0.6, 1.6))]
 
 
 def gem_packs():
-    spill = join(upright(GEM, 0.46, 1.0, 0.9, -14), upright(GEM, 0.4, -0.95, 0.95, 16))
-    return [join(upright(GEM, 0.72, 0, 0), upright(GEM, 0.42, 0.6, 0.55, -18), upright(GEM, 0.36, -0.55, 0.6, 20)),
-            join(sack(VELVET, GEM), upright(GEM, 0.38, -0.8, 0.9, 16)),
+    hoard = open_chest(ROYAL, heap(GEM, 0.42, 11, 0.78, 0.48, 0.72), opening=70)
+    spill = join(upright(GEM, 0.44, 0.85, 1.0, -14), upright(GEM, 0.4, -0.7, 1.05, 16))
+    return [join(upright(GEM, 0.72, 0, 0), upright(GEM, 0.42, 0.5, 0.55, -18), upright(GEM, 0.36, -0.45, 0.6, 20)),
+            join(sack(VELVET, GEM), upright(GEM, 0.38, -0.7, 0.9, 16)),
             join(barrel(GEM), spill),
-            join(open_chest(ROYAL, heap(GEM, 0.31, 22, 0.8, 0.5, 0.62)), spill.scale(1.15).at(z=0.15),
-                 upright(GEM, 0.3, 0.45, 1.45, -8), upright(GEM, 0.45, -1.4, 0.2, 20))]
+            join(hoard, spill.at(z=0.25), upright(GEM, 0.26, 0.2, 1.4, -8))]
 
 
 def daily_pack():

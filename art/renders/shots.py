@@ -12,6 +12,8 @@ from renders import hoards
 icon = partial(Shot, size=(192, 192), outline=4.5)
 pack = partial(Shot, size=(200, 200), yaw=194, pitch=20, outline=3.5)
 box = partial(Shot, size=(320, 320), yaw=204, pitch=20, outline=5)
+# The smaller packs leave more of their picture empty.
+PACK_MARGINS = {1: 24, 2: 15, 3: 7, 4: 0}
 
 
 def gun_icon(name):
@@ -26,8 +28,12 @@ def drone_icon(drone):
 
 
 def open_box(finish, light):
-    glints = hoards.sparkles((0.35, 0.5, 0.3, 0.36), (-0.45, 0.8, 0.2, 0.24), (-0.2, 0.25, 0.4, 0.15))
-    return box(hoards.open_chest(finish, hoards.shining(light) + glints), pitch=26)
+    glints = hoards.sparkles((0.35, 0.5, 0.6, 0.34), (-0.45, 0.65, 0.5, 0.22), (-0.15, 0.3, 0.6, 0.14))
+    return box(hoards.open_chest(finish, hoards.shining(light) + glints, opening=52), pitch=15)
+
+
+def graded_pack(packs, grade):
+    return pack(packs()[grade - 1], margin=PACK_MARGINS[grade])
 
 
 def hero():
@@ -42,9 +48,9 @@ def gun_poster(name):
 
 build_sprites({
     **{f"EquipIcon/{name.lower()}": partial(gun_icon, name) for name in GUNS},
-    "EquipIcon/helmet_a": lambda: icon(gear.field_helmet(), yaw=155, pitch=6),
-    "EquipIcon/helmet_b": lambda: icon(gear.power_helmet(), yaw=158, pitch=6),
-    "EquipIcon/armor_a": lambda: icon(gear.field_vest(), yaw=166, pitch=10),
+    "EquipIcon/helmet_a": lambda: icon(gear.field_helmet(), yaw=155, pitch=6, margin=6),
+    "EquipIcon/helmet_b": lambda: icon(gear.power_helmet(), yaw=158, pitch=6, margin=4),
+    "EquipIcon/armor_a": lambda: icon(gear.field_vest(), yaw=192, pitch=8, margin=6),
     "EquipIcon/armor_b": lambda: icon(gear.power_armour(), yaw=168, pitch=10),
     "EquipIcon/drone_gun": partial(drone_icon, drones.gun_drone),
     "EquipIcon/drone_flame": partial(drone_icon, drones.flame_drone),
@@ -52,8 +58,8 @@ build_sprites({
     "render/box_super": lambda: box(hoards.shut_chest(ROYAL)),
     "render/box_normal_open": partial(open_box, WOODEN, "#ffb81f"),
     "render/box_super_open": partial(open_box, ROYAL, "#f655dc"),
-    **{f"render/pack_money_{i}": partial(pack, shape) for i, shape in enumerate(hoards.coin_packs(), 1)},
-    **{f"render/pack_gold_{i}": partial(pack, shape) for i, shape in enumerate(hoards.gem_packs(), 1)},
+    **{f"render/pack_money_{i}": partial(graded_pack, hoards.coin_packs, i) for i in PACK_MARGINS},
+    **{f"render/pack_gold_{i}": partial(graded_pack, hoards.gem_packs, i) for i in PACK_MARGINS},
     "render/pack_daily": lambda: pack(hoards.daily_pack()),
     "render/gift": lambda: pack(hoards.present(), yaw=208),
     "render/soldier": hero,
