@@ -28,7 +28,8 @@ def head():
     jaw = limb([(0, -0.17, 0.1), (0, -0.25, 0.38)], [(0.15, 0.07), (0.09, 0.04)], 6).paint(CREAM)
     nose = ellipsoid(0.075, 0.055, 0.055, 6, 4).at(0, 0, 0.48).paint(BLACK)
     eye = join(ellipsoid(0.075, 0.085, 0.04, 6, 4).paint(WHITE),
-               ellipsoid(0.05, 0.06, 0.03, 6, 3).at(-0.01, 0, 0.025).paint(BLACK)).turn(x=-15, y=28).at(0.14, 0.09, 0.245)
+               ellipsoid(0.05, 0.06, 0.03, 6, 3).at(-0.01, 0, 0.025).paint(BLACK))
+    eye = eye.turn(x=-15, y=28).at(0.14, 0.09, 0.245)
     ruff = spike((0.22, -0.08, 0), (0.44, -0.17, -0.08), 0.14).paint(CREAM)
     return join(skull, muzzle, jaw, nose, eye.mirror(), ruff.mirror()).at(0, 1.3, 0.5).bind("Head")
 
@@ -44,7 +45,8 @@ def trunk():
                 [0.1, 0.26, 0.27, 0.33, 0.28, 0.13], 8).paint(gradient("y", (0.6, CREAM), (0.8, COAT)))
     vest = limb([(0, 0.84, -0.34), (0, 0.84, -0.26), (0, 0.82, 0.06), (0, 0.82, 0.16)], [0.3, 0.32, 0.36, 0.355], 8)
     vest = vest.paint(BLUE).paint(WHITE, lambda centre, _: not -0.27 < centre.z < 0.07)
-    bag = join(box(0.16, 0.26, 0.32, 0.04).paint(LEATHER), box(0.18, 0.07, 0.08).paint(GOLD)).turn(z=12).at(0.36, 0.86, -0.1)
+    bag = join(box(0.16, 0.26, 0.32, 0.04).paint(LEATHER), box(0.18, 0.07, 0.08).paint(GOLD))
+    bag = bag.turn(z=12).at(0.36, 0.86, -0.1)
     emblem = badge(star(0.17, 0.075), 0.05).turn(x=-90, y=180).at(0, 1.15, -0.1).paint(GOLD)
     neck = limb([(0, 0.9, 0.26), (0, 1.2, 0.45)], [0.26, 0.22], 8, caps=False, bones=["Chest", "Head"]).paint(COAT)
     scarf = join(limb([(0, 0.97, 0.32), (0, 1.04, 0.36), (0, 1.11, 0.4)], [0.27, 0.32, 0.25], 8),

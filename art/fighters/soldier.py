@@ -11,7 +11,8 @@ SKIN, BEARD, NAVY, KHAKI = "#ffbd8c", "#6e3a1c", "#24397c", "#c9a55f"
 
 RIG = Rig(
     ("Hips", None, (0, 0.62, 0)),
-    ("Thigh_R", "Hips", (0.14, 0.6, 0)), ("Shin_R", "Thigh_R", (0.15, 0.37, 0.02)), ("Foot_R", "Shin_R", (0.16, 0.14, 0)),
+    ("Thigh_R", "Hips", (0.14, 0.6, 0)), ("Shin_R", "Thigh_R", (0.15, 0.37, 0.02)),
+          ("Foot_R", "Shin_R", (0.16, 0.14, 0)),
     ("Spine", "Hips", (0, 0.68, 0)), ("Head", "Spine", (0, 1.12, 0.02)),
     ("Scarf", "Spine", (0.12, 1.15, -0.16)), ("ScarfTip", "Scarf", (0.2, 1.19, -0.44)),
     ("Arm_R", "Spine", (0.32, 1.0, 0)), ("Forearm_R", "Arm_R", (0.6, 1.0, 0)), ("Hand_R", "Forearm_R", (0.89, 1.0, 0)),
@@ -37,13 +38,15 @@ def head():
                    ((0.24, 0.235), 0.02), ((0.22, 0.22), 0.12)], 10).paint(SKIN)
     skull = skull.paint(BEARD, lambda centre, _: centre.z < -0.05)
     beard = limb([(-0.225, -0.04, 0.06), (-0.19, -0.15, 0.13), (-0.09, -0.205, 0.205), (0.09, -0.205, 0.205),
-                  (0.19, -0.15, 0.13), (0.225, -0.04, 0.06)], [0.025, 0.052, 0.066, 0.066, 0.052, 0.025], 5).paint(BEARD)
+                  (0.19, -0.15, 0.13), (0.225, -0.04, 0.06)], [0.025, 0.052, 0.066, 0.066, 0.052, 0.025],
+                 5).paint(BEARD)
     eye = join(ellipsoid(0.056, 0.05, 0.022, 8, 3).paint("#ffffff"),
                ellipsoid(0.028, 0.034, 0.014, 6, 3).at(-0.012, -0.002, 0.016).paint("#15254a"),
                box(0.135, 0.04, 0.04).turn(z=14).at(0, 0.052, 0.016).paint(BEARD)).turn(y=22).at(0.098, -0.005, 0.208)
     nose = ellipsoid(0.046, 0.04, 0.045, 6, 4).at(0, -0.06, 0.24).paint("#ff9f78")
     grin = extrude([(-0.075, 0.012), (0, 0.006), (0.09, 0.026), (0.055, -0.024), (-0.04, -0.026)], 0.05)
-    return join(skull, beard, eye.mirror(), nose, grin.at(0, -0.128, 0.222).paint("#ffffff"), helmet()).at(0, 1.34, 0.03)
+    return join(skull, beard, eye.mirror(), nose, grin.at(0, -0.128, 0.222).paint("#ffffff"), helmet()).at(0, 1.34,
+                                                                                                           0.03)
 
 
 def cuirass(shell=BLUE, trim=GOLD, cloth=NAVY):
@@ -52,8 +55,8 @@ def cuirass(shell=BLUE, trim=GOLD, cloth=NAVY):
                    ((0.12, 0.11), 1.13)], 10).paint(cloth)
     breast = extrude([(-0.13, 0.76), (0.13, 0.76), (0.24, 0.88), (0.25, 1.05), (0, 1.02), (-0.25, 1.05), (-0.24, 0.88)],
                      0.14, bevel=0.035).paint(shell).warp(lambda p: (p.x, p.y, p.z + 0.18 - 0.25 * abs(p.x)))
-    pauldron = turned((0.175, -0.045, shell), (0.19, 0.0, trim), (0.16, 0.08), (0.095, 0.135, shell), (0.075, 0.16), (0, 0.17),
-                      sides=12).smooth(55)
+    pauldron = turned((0.175, -0.045, shell), (0.19, 0.0, trim), (0.16, 0.08), (0.095, 0.135, shell), (0.075, 0.16),
+                      (0, 0.17), sides=12).smooth(55)
     return join(trunk, breast, badge(star(0.095, 0.043), 0.04).at(0, 0.9, 0.232).paint(trim),
                 pauldron.scale(1, 1, 1.08).turn(z=-26).at(0.385, 1.035).mirror())
 
@@ -61,7 +64,8 @@ def cuirass(shell=BLUE, trim=GOLD, cloth=NAVY):
 def belt():
     pouch = box(0.11, 0.13, 0.09, top=(1.1, 1.15)).at(0, 0.64, 0.215).paint(LEATHER)
     return join(lathe([((0.235, 0.185), 0.62), ((0.24, 0.19), 0.71)], 10).paint(BLACK),
-                box(0.11, 0.09, 0.04).at(0, 0.665, 0.185).paint(GOLD), pouch.turn(y=50).mirror(), pouch.turn(y=120).mirror())
+                box(0.11, 0.09, 0.04).at(0, 0.665, 0.185).paint(GOLD), pouch.turn(y=50).mirror(),
+                pouch.turn(y=120).mirror())
 
 
 def backpack():
@@ -87,7 +91,8 @@ def arm():
     sleeve = along((0.28, 0.1), (0.42, 0.12), (0.5, 0.118)).paint(NAVY).bind("Arm_R")
     bare = along((0.48, 0.098), (0.6, 0.085), (0.69, 0.1), (0.76, 0.088)).paint(SKIN)
     cuff = along((0.73, 0.112), (0.85, 0.085)).paint(BLUE).bind("Forearm_R")
-    finger = limb([(0.07, 0, -0.01), (0.03, 0, 0.02), (-0.06, 0, 0.015), (-0.09, 0, -0.04)], 0.032, 4, (0, 1, 0)).paint(SKIN)
+    finger = limb([(0.07, 0, -0.01), (0.03, 0, 0.02), (-0.06, 0, 0.015), (-0.09, 0, -0.04)], 0.032, 4,
+                  (0, 1, 0)).paint(SKIN)
     fist = join(box(0.17, 0.17, 0.18, 0.045).paint(GUNMETAL), row(finger.at(0, -0.052, 0.075), 3, (0, 0.052, 0)))
     return join(sleeve, bare.bind(blend("x", (0.53, "Arm_R"), (0.67, "Forearm_R"))), cuff,
                 fist.at(RIG["Hand_R"]).bind("Hand_R"))
@@ -98,7 +103,8 @@ def leg():
                    [0.12, 0.14, 0.115, 0.122, 0.085], 7, caps=False,
                    bones=["Hips", "Thigh_R", ("Thigh_R", "Shin_R"), "Shin_R", "Shin_R"]).paint(KHAKI)
     kneepad = ellipsoid(0.088, 0.095, 0.06, 6, 4).at(0.15, 0.37, 0.115).paint(BLUE).bind("Shin_R")
-    boot = join(plate([(-0.11, 0.03), (0.23, 0.03), (0.22, 0.11), (0.1, 0.155), (0.085, 0.24), (-0.1, 0.24)], 0.21, LEATHER)
+    boot = join(plate([(-0.11, 0.03), (0.23, 0.03), (0.22, 0.11), (0.1, 0.155), (0.085, 0.24), (-0.1, 0.24)], 0.21,
+                      LEATHER)
                 .smooth(60), box(0.225, 0.045, 0.37).at(0, 0.0225, 0.06).paint(BLACK))
     return join(trouser, kneepad, boot.at(0.16).bind("Foot_R"))
 

@@ -97,7 +97,8 @@ def aiming(hold):
 
 def firing(hold, kick, climb):
     """The shot leaves just past the middle of the clip, so the kick comes there."""
-    kicked = hold._replace(grip=Vector(hold.grip) + Vector((0, 0.01, -kick)), angles=(-climb, 0, 0), head=(-climb, 0, hold.head[2]),
+    kicked = hold._replace(grip=Vector(hold.grip) + Vector((0, 0.01, -kick)), angles=(-climb, 0, 0),
+                           head=(-climb, 0, hold.head[2]),
                            spine=Vector(hold.spine) + Vector((-60 * kick, 30 * kick, 0)))
 
     def animate(pose, t):
@@ -111,13 +112,15 @@ def swap(pose, t):
     away = keys(t, (0, 0), (0.24, 1), (0.31, 1), (0.56, -0.06), (0.66, 0))
     cock = keys(t, (0.62, 0), (0.74, 1), (0.86, 0))
     hold = between(AIM, STOW, away)
-    hold_gun(pose, hold._replace(support=hold.support - Vector((0, 0, 0.13 * cock)), angles=hold.angles - Vector((9 * cock, 0, 0))),
+    hold_gun(pose, hold._replace(support=hold.support - Vector((0, 0, 0.13 * cock)),
+                                 angles=hold.angles - Vector((9 * cock, 0, 0))),
              (-0.25, 0.8, 0.42), min(1, max(0, 2 * away)))
     flutter(pose, 3 * t)
 
 
 CLIPS = [
-    Clip("Idle", 2.4, standing(CARRY._replace(spine=(2, 0, 0)))), Clip("Run", 0.5, run), Clip("Walk", WALK_SECONDS, walk),
+    Clip("Idle", 2.4, standing(CARRY._replace(spine=(2, 0, 0)))), Clip("Run", 0.5, run),
+         Clip("Walk", WALK_SECONDS, walk),
     Clip("Aim", 1.0, aiming(AIM)), Clip("Fire", 0.24, firing(AIM, 0.1, 5)),
     Clip("Aim_RPG", 1.0, aiming(AIM_ROCKET)), Clip("Fire_RPG", 0.24, firing(AIM_ROCKET, 0.16, 9)),
     Clip("Aim_HMG", 1.0, aiming(AIM_HEAVY)), Clip("Fire_HMG", 0.24, firing(AIM_HEAVY, 0.07, 2)),

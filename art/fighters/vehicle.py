@@ -3,8 +3,8 @@
 from math import cos, sin, tau
 
 from kit.forms import box, cylinder, ellipsoid, extrude, limb, polygon, spike
-from kit.hardware import (BLACK, BLUE, CHROME, CYAN, GOLD, GUNMETAL, OLIVE, ORANGE, RED, STEEL, WHITE, YELLOW, axle, badge,
-                          bore, plate, row, star, tube, turned)
+from kit.hardware import (BLACK, BLUE, CHROME, CYAN, GOLD, GUNMETAL, OLIVE, ORANGE, RED, STEEL, WHITE, YELLOW, axle,
+                          badge, bore, plate, row, star, tube, turned)
 from kit.shape import join
 
 NAVY, GLASS, TYRE = "#24397c", "#8fe6ff", "#2b2d38"
@@ -22,7 +22,8 @@ def cab():
 def nose():
     stripe = polygon([(0.08, 1.607, 1.05), (0.3, 1.607, 1.05), (0.3, 1.43, 1.98), (0.08, 1.43, 1.98)]).at(y=0.01)
     intake = box(0.36, 0.14, 0.55, 0.04).turn(x=11).at(0.62, 1.55, 1.5).paint(GUNMETAL)
-    headlight = tube((0.2, 1.95, GUNMETAL), (0.2, 2.16), sides=8) + tube((0.15, 2.16, "#fff2b0"), (0, 2.22), sides=8).glow()
+    headlight = tube((0.2, 1.95, GUNMETAL), (0.2, 2.16), sides=8)
+    headlight += tube((0.15, 2.16, "#fff2b0"), (0, 2.22), sides=8).glow()
     grille = row(box(0.08, 0.36, 0.1).at(-0.3, 1.05, 2.13).paint(CHROME), 5, (0.15, 0, 0))
     bumper = box(2.5, 0.3, 0.3, 0.08).at(0, 0.68, 2.15).paint(STEEL)
     return join(join(stripe.paint(WHITE), intake, headlight.at(0.72, 1.1)).mirror(), grille, bumper)
@@ -56,8 +57,8 @@ def body():
 
 
 def wheel():
-    half = axle((0.57, 0, TYRE), (0.57, 0.2), (0.48, 0.3), (0.36, 0.3, GOLD), (0.3, 0.27, GUNMETAL), (0.15, 0.2, CHROME),
-                (0.11, 0.31), (0, 0.32), sides=10)
+    half = axle((0.57, 0, TYRE), (0.57, 0.2), (0.48, 0.3), (0.36, 0.3, GOLD), (0.3, 0.27, GUNMETAL),
+                (0.15, 0.2, CHROME), (0.11, 0.31), (0, 0.32), sides=10)
     lug = box(0.2, 0.3, 0.1).at(0, 0.15, 0.57).paint("#4b4f60").without(lambda _, normal: normal.z < -0.5)
     return half.mirror() + (lug + lug.at(y=-0.3).turn(y=22.5)).around(8).turn(z=90)
 

@@ -8,13 +8,15 @@ from kit.shape import join
 
 
 def grip(colour=GUNMETAL, top=0.07):
-    handle = plate([(-0.03, top), (0.08, top), (0.05, -0.02), (0.03, -0.16), (-0.1, -0.14), (-0.06, -0.02)], 0.09, colour)
+    handle = plate([(-0.03, top), (0.08, top), (0.05, -0.02), (0.03, -0.16), (-0.1, -0.14), (-0.06, -0.02)], 0.09,
+                   colour)
     guard = limb([(0, -0.04, 0.04), (0, -0.05, 0.13), (0, -0.01, 0.17), (0, top, 0.17)], (0.022, 0.012), 4)
     return handle + guard.paint(GUNMETAL) + spike((0, top, 0.09), (0, -0.025, 0.115), 0.022).paint(CHROME)
 
 
 def stock(y, colour, back=-0.3):
-    body = plate([(0, y + 0.05), (-0.1, y + 0.03), (back, y + 0.04), (back, y - 0.18), (-0.12, y - 0.07), (0, y - 0.07)],
+    body = plate([(0, y + 0.05), (-0.1, y + 0.03), (back, y + 0.04), (back, y - 0.18), (-0.12, y - 0.07),
+                  (0, y - 0.07)],
                  0.11, colour)
     return body + box(0.125, 0.25, 0.05, 0.015).at(0, y - 0.07, back).paint(BLACK)
 
@@ -105,7 +107,8 @@ def sniper():
 
 
 def rocket():
-    launcher = tube((0, -0.4, BLACK), (0.12, -0.52, GUNMETAL), (0.155, -0.52), (0.11, -0.34, OLIVE), (0.11, 0.2, YELLOW),
+    launcher = tube((0, -0.4, BLACK), (0.12, -0.52, GUNMETAL), (0.155, -0.52), (0.11, -0.34, OLIVE),
+                    (0.11, 0.2, YELLOW),
                     (0.115, 0.21), (0.115, 0.28, OLIVE), (0.11, 0.29), (0.11, 0.42, GUNMETAL), (0.15, 0.47),
                     (0.15, 0.56), (0.08, 0.56, WHITE), (0.145, 0.66, RED), (0.145, 0.73), (0.1, 0.82), (0, 0.892),
                     sides=12)
@@ -172,8 +175,8 @@ def heavy_machine_gun():
     barrels = turned((0.04, 0.6, STEEL), *bore(0.04, 1.411), sides=6).at(z=0.088).around(5).turn(x=90)
     collar = tube((0.13, 0, GOLD), (0.15, 0.015), (0.15, 0.065), (0.13, 0.08))
     cartridge = tube((0.026, 0, GOLD), (0.026, 0.12, ORANGE), (0, 0.18), sides=5)
-    motor = tube((0.1, 0.08, GUNMETAL), (0.17, 0.13, "#3558c8"), (0.185, 0.2), (0.185, 0.46, GOLD), (0.185, 0.52, GUNMETAL),
-                 (0.16, 0.56), (0.14, 0.68))
+    motor = tube((0.1, 0.08, GUNMETAL), (0.17, 0.13, "#3558c8"), (0.185, 0.2), (0.185, 0.46, GOLD),
+                 (0.185, 0.52, GUNMETAL), (0.16, 0.56), (0.14, 0.68))
     return join(
         join(barrels, motor, row(collar.at(z=0.9), 2, (0, 0, 0.33))).at(y=-0.079),
         limb([(0, 0.06, 0.18), (0, 0.1, 0), (0, -0.12, -0.04), (0, -0.14, 0.12)], 0.036, 5).paint(BLACK),

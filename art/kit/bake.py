@@ -69,5 +69,6 @@ def bake(shape, occlusion):
                 surface.vertices.append(Vertex(shape.points[index], normal, [c * light for c in colour],
                                                shape.weights[index]))
             corners.append(known[key])
-        surface.triangles.extend([corners[i] for i in triangle] for triangle in triangulate(shape.outline(face), facing))
+        surface.triangles.extend([corners[i] for i in triangle]
+                                 for triangle in triangulate(shape.outline(face), facing))
     return [surface for surface in surfaces.values() if surface.triangles]

@@ -114,7 +114,10 @@ def torus(radius, thickness, sides=12, rings=5):
 
 
 def limb(path, radii, sides=6, across=(1, 0, 0), crease=100, **options):
-    """A tube along a path. A radius of 0 is a tip; a pair is (toward `across`, the other way). Options as for `loft`."""
+    """A tube along a path. A radius of 0 is a tip; a pair is (toward `across`, the other way).
+
+    Options as for `loft`.
+    """
     path = [Vector(point) for point in path]
     radii = radii if isinstance(radii, list) else [radii] * len(path)
     across, rings = Vector(across), []

@@ -16,7 +16,8 @@ def _mirrored(vector):
 
 class _Document:
     def __init__(self):
-        self.json = {"asset": {"version": "2.0", "generator": "Grimvale art kit"}, "scene": 0, "scenes": [{"nodes": []}]}
+        self.json = {"asset": {"version": "2.0", "generator": "Grimvale art kit"}, "scene": 0,
+                     "scenes": [{"nodes": []}]}
         self.binary = bytearray()
 
     def add(self, section, item):
@@ -47,7 +48,8 @@ class _Document:
         self.add("buffers", {"byteLength": len(self.binary)})
         text = json.dumps(self.json, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text
+        chunks += struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 
@@ -89,7 +91,8 @@ def _add_skeleton(document, rig):
         else:
             document.add_root(node)
     inverses = [np.array(Matrix.Translation(_mirrored(-rig[bone]))).T.ravel() for bone in bones]
-    document.add("skins", {"joints": list(range(len(bones))), "inverseBindMatrices": document.accessor(inverses, "MAT4")})
+    document.add("skins",
+                 {"joints": list(range(len(bones))), "inverseBindMatrices": document.accessor(inverses, "MAT4")})
 
 
 def _tracks(poses, bone):

@@ -78,7 +78,8 @@ def save(picture, path):
               (b"IDAT", zlib.compress(b"".join(b"\0" + row.tobytes() for row in pixels))), (b"IEND", b"")]
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + b"".join(
-        struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data)) for kind, data in chunks))
+        struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+                                                     for kind, data in chunks))
 
 
 def portrait(model, size=320):
@@ -88,7 +89,8 @@ def portrait(model, size=320):
     for pitch, yaw in ((35, 205), (8, 110), (45, 20)):
         scene = [triangles(model, pose, yaw=yaw)]
         views.append(draw(scene, framing(scene, pitch, 0), size, size))
-    battle = draw([triangles(model, pose, (-2, 0, -28), 180), triangles(model, pose, (4, 0, -32))], BATTLE_CAMERA, 540, 960)
+    battle = draw([triangles(model, pose, (-2, 0, -28), 180), triangles(model, pose, (4, 0, -32))], BATTLE_CAMERA, 540,
+                  960)
     return np.hstack(views + [battle[230:230 + size, 110:110 + size]])
 
 

@@ -76,6 +76,7 @@ class Shape:
         return self.transform(Matrix.Diagonal((x, x, x) if y is None else (x, y, z)))
 
     def roughen(self, amount, size=1.0):
+        noise.seed_set(1)  # or the clock seeds it, and no two builds are alike
         return self.warp(lambda p: p + amount * noise.noise_vector(p / size, noise_basis="PERLIN_ORIGINAL"))
 
     def flip(self):

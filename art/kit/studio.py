@@ -80,8 +80,8 @@ def _material(shader):
 
 def _add_subject(shape, gloss):
     def lit(node):
-        return node("BsdfPrincipled", node("VertexColor")[0], Roughness=0.55 - 0.25 * gloss, Specular=0.15 + 0.2 * gloss,
-                    Normal=node("Bevel", 0.012)[0])[0]
+        return node("BsdfPrincipled", node("VertexColor")[0], Roughness=0.55 - 0.25 * gloss,
+                    Specular=0.15 + 0.2 * gloss, Normal=node("Bevel", 0.012)[0])[0]
 
     def unlit(node):
         return node("Emission", node("VertexColor")[0], 1.15)[0]

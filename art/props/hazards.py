@@ -29,10 +29,11 @@ def studded(shape, count):
 
 
 def pylon():
-    base = turned((0.56, 0, BLACK), (0.52, 0.2, AMBER), (0.42, 0.42, BLACK), (0.32, 0.62, GUNMETAL), (0.16, 0.75, COPPER),
-                  (0.12, 2.3), sides=6)
+    base = turned((0.56, 0, BLACK), (0.52, 0.2, AMBER), (0.42, 0.42, BLACK), (0.32, 0.62, GUNMETAL),
+                  (0.16, 0.75, COPPER), (0.12, 2.3), sides=6)
     claw = limb([(0, 0.45, 0.25), (0, 0.42, 0.62), (0, 0, 0.85)], [0.13, 0.12, 0], 4).paint(GUNMETAL)
-    coils = [lathe([(0.1, -0.1), (0.44 - 0.05 * i, 0), (0.1, 0.1)], 8, caps=False, colours=["#c86a00", AMBER, "#c86a00"])
+    coils = [lathe([(0.1, -0.1), (0.44 - 0.05 * i, 0), (0.1, 0.1)], 8, caps=False,
+                   colours=["#c86a00", AMBER, "#c86a00"])
              .at(y=1.05 + 0.38 * i).glow() for i in range(3)]
     prong = limb([(0, 2.1, 0.08), (0, 2.4, 0.5), (0, 3.05, 0.36)], [0.08, 0.1, 0], 4).paint(GUNMETAL)
     bulb = ellipsoid(0.34, sides=8, rings=4).paint(gradient("y", (-0.3, AMBER), (0.25, SPARK))).at(y=2.6).glow()
@@ -60,9 +61,11 @@ def _blot(radius, y, sides=30):
 
 def poison_pool():
     crust = loft([_blot(1.55, 0.01), _blot(1.42, 0.13), _blot(1.28, 0.08)], caps=False, colours=["#12301a", BILE, BILE])
-    liquid = loft([_blot(1.28, 0.08), _blot(0.85, 0.085), [(0, 0.09, 0)]], caps=False, colours=[VENOM, SLIME, "#2c9418"])
+    liquid = loft([_blot(1.28, 0.08), _blot(0.85, 0.085), [(0, 0.09, 0)]], caps=False,
+                  colours=[VENOM, SLIME, "#2c9418"])
     bubble = lathe([(1, 0), (0.75, 0.65), (0, 1)], 6, caps=False, colours=["#2c9418", VENOM, "#f4ffd0"])
-    bubbles = [bubble.scale(size).at(x, 0.08, z) for x, z, size in ((0.7, 0.4, 0.26), (-0.75, -0.35, 0.2), (0.5, -0.7, 0.15))]
+    bubbles = [bubble.scale(size).at(x, 0.08, z)
+               for x, z, size in ((0.7, 0.4, 0.26), (-0.75, -0.35, 0.2), (0.5, -0.7, 0.15))]
     rib = limb([(-0.3, 0.05, 0), (-0.26, 0.45, 0), (0.05, 0.62, 0)], [0.08, 0.07, 0], 4).paint(BONE)
     ribs = [rib.scale(size).at(0, 0, z).mirror() for z, size in ((-0.32, 0.8), (0, 1.15), (0.32, 1))]
     drops = [bubble.scale(0.16, 0.06, 0.2).at(z=1.85).turn(y=angle) for angle in (15, 100, 165, 240, 305)]
@@ -70,7 +73,8 @@ def poison_pool():
 
 
 def crystal(height, radius):
-    shard = lathe([(radius * 0.7, -0.1), (radius, height * 0.62), (0, height)], 5, caps=False, colours=[DEEP_ICE, ICE, FROST])
+    shard = lathe([(radius * 0.7, -0.1), (radius, height * 0.62), (0, height)], 5, caps=False,
+                  colours=[DEEP_ICE, ICE, FROST])
     return shard.flat().glow(lambda _, normal: normal.x < -0.5)
 
 
@@ -121,5 +125,6 @@ def enemy_missile():
 
 def spider_egg():
     sac = ellipsoid(0.5, 0.62, 0.5, 8, 6).paint(mottled("#5a2a78", "#a45cc8", 0.3))
-    silk = [torus(0.55, 0.045, 10, 3).turn(x=tilt, y=turn).paint(BONE) for tilt, turn in ((25, 0), (60, 120), (75, 250))]
+    silk = [torus(0.55, 0.045, 10, 3).turn(x=tilt, y=turn).paint(BONE)
+            for tilt, turn in ((25, 0), (60, 120), (75, 250))]
     return join(sac, silk, studded(ellipsoid(0.12, sides=5, rings=3).at(y=0.5).paint(VENOM).glow(), 7))

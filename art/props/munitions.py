@@ -12,8 +12,10 @@ def fins(outline, thickness, colour, count=4):
 
 
 def exhaust(radius, start, length):
-    flame = lathe([(0, start - length), (radius, start - length * 0.3), (radius * 0.7, start)], 6, caps=False).turn(x=90)
-    return flame.paint(gradient("z", (start - length, "#ff5a1e"), (start - length * 0.3, YELLOW), (start, WHITE))).glow()
+    flame = lathe([(0, start - length), (radius, start - length * 0.3), (radius * 0.7, start)], 6,
+                  caps=False).turn(x=90)
+    return flame.paint(gradient("z", (start - length, "#ff5a1e"), (start - length * 0.3, YELLOW),
+                                (start, WHITE))).glow()
 
 
 def missile():
@@ -25,7 +27,8 @@ def missile():
 def rocket():
     hull = tube((0.13, -0.6, GUNMETAL), (0.11, -0.48, OLIVE), (0.13, -0.05, CHROME), (0.25, 0.14, RED), (0.23, 0.36),
                 (0, 0.66), sides=8)
-    return join(hull, fins([(-0.25, 0.1), (-0.55, 0.1), (-0.68, 0.36), (-0.5, 0.36)], 0.04, YELLOW), exhaust(0.17, -0.6, 0.7))
+    return join(hull, fins([(-0.25, 0.1), (-0.55, 0.1), (-0.68, 0.36), (-0.5, 0.36)], 0.04, YELLOW),
+                exhaust(0.17, -0.6, 0.7))
 
 
 def shell():

@@ -28,7 +28,8 @@ def coin(sides=12):
 def gem():
     """Of radius 1, with its point down."""
     cut = lathe([(0, -1.05), (1, 0.1), (1, 0.16), (0.6, 0.6)], 8).flat()
-    cut.faces = [face._replace(colours=cut.paint(FACETS[i * 5 % 6]).faces[i].colours) for i, face in enumerate(cut.faces)]
+    cut.faces = [face._replace(colours=cut.paint(FACETS[i * 5 % 6]).faces[i].colours)
+                 for i, face in enumerate(cut.faces)]
     return cut.paint(FACETS[2], lambda _, normal: normal.y > 0.99)
 
 

@@ -44,8 +44,8 @@ def sack(cloth, piece):
     def gathered(p):
         fold = 1 + 0.07 * min(1, max(0.15, p.y - 0.3)) * sin(9 * p.xz.angle_signed((0, 1), 0))
         return p.x * fold, p.y, p.z * fold
-    bag = lathe([(0.5, 0), (0.82, 0.12), (0.95, 0.42), (0.9, 0.78), (0.7, 1.08), (0.52, 1.25), (0.6, 1.38), (0.78, 1.52),
-                 (0.7, 1.56), (0.4, 1.45)], 36, crease=180).warp(gathered).paint(cloth)
+    bag = lathe([(0.5, 0), (0.82, 0.12), (0.95, 0.42), (0.9, 0.78), (0.7, 1.08), (0.52, 1.25), (0.6, 1.38),
+                 (0.78, 1.52), (0.7, 1.56), (0.4, 1.45)], 36, crease=180).warp(gathered).paint(cloth)
     cord = torus(0.56, 0.075, 16, 6).at(y=1.24).paint(RED if piece is COIN else GOLD)
     filling = heap(COIN, 0.3, 10, 0.5, 0.48, 0.36) if piece is COIN else heap(GEM, 0.38, 5, 0.5, 0.45, 0.36)
     return join(bag, cord, gold_star(0.38).turn(x=-8).at(0, 0.6, 0.97), filling.at(y=1.55))
@@ -53,7 +53,8 @@ def sack(cloth, piece):
 
 def barrel(piece):
     stave = turned((0.78, 0, "#c8762f"), (0.94, 0.45), (0.97, 0.8), (0.9, 1.3), (0.8, 1.3), sides=14).flat()
-    hoops = [cylinder(radius, 0.17, 28, bevel=0.03).at(y=y).paint(WOODEN.metal) for radius, y in ((0.91, 0.2), (0.98, 1.08))]
+    hoops = [cylinder(radius, 0.17, 28, bevel=0.03).at(y=y).paint(WOODEN.metal)
+             for radius, y in ((0.91, 0.2), (0.98, 1.08))]
     filling = heap(COIN, 0.33, 20, 0.76, 0.72, 0.65) if piece is COIN else heap(GEM, 0.4, 10, 0.74, 0.7, 0.6)
     return join(stave, hoops, gold_star(0.3).at(0, 0.64, 0.96), filling.at(y=1.33))
 
@@ -63,7 +64,8 @@ def lock_ornament(finish):
 
 
 def shut_chest(finish):
-    crest = gem().scale(0.26).at(y=CHEST_RIM + 0.9) + cylinder(0.24, 0.12, 8, top=0.2).at(y=CHEST_RIM + 0.76).paint(GOLD)
+    crest = gem().scale(0.26).at(y=CHEST_RIM + 0.9)
+    crest += cylinder(0.24, 0.12, 8, top=0.2).at(y=CHEST_RIM + 0.76).paint(GOLD)
     return join(chest(finish, lock_ornament(finish)), [crest] if finish is ROYAL else [])
 
 
@@ -112,7 +114,8 @@ def gem_packs():
 def daily_pack():
     """A supply crate, brimming with a little of everything."""
     slats = [box(1.7, 0.3, 1.2, 0.03).at(y=0.17 + 0.3 * i).paint(BLUE) for i in range(3)]
-    frame = join(box(0.24, 0.96, 0.24, 0.04).at(0.78, 0.47, 0.53), box(0.24, 0.96, 0.24, 0.04).at(0.78, 0.47, -0.53)).mirror()
+    frame = join(box(0.24, 0.96, 0.24, 0.04).at(0.78, 0.47, 0.53),
+                 box(0.24, 0.96, 0.24, 0.04).at(0.78, 0.47, -0.53)).mirror()
     label = extrude(star(0.42, 0.34, 10), 0.08, bevel=0.02).paint(WHITE) + gold_star(0.28).at(z=0.04)
     return join(slats, frame.paint(WHITE), label.at(0, 0.46, 0.63), heap(COIN, 0.28, 18, 0.68, 0.45, 0.4).at(y=0.95),
                 upright(GEM, 0.42, -0.3, 0.15, 16).at(y=1.15), upright(GEM, 0.3, 0.5, 0.4, -20).at(y=1.0),
