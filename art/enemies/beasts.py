@@ -30,7 +30,7 @@ def bounding(height, pitch):
 
 
 def mouse():
-    fur, back, pink = "#a8948c", "#5e4a58", "#ff8fa8"
+    fur, back, pink = "#dca070", "#8f4a2c", "#ff9cb4"
     rig = Rig(("Body", None, (0, 0.62, 0)), ("Head", "Body", (0, 0.75, 0.4)),
               ("Tail0", "Body", (0, 0.6, -0.8)), ("Tail1", "Tail0", (0, 0.85, -1.45)),
               *leg_bones("Fore_R", "Body", (0.3, 0.55, 0.3), (0.38, 0.32, 0.1), (0.38, 0.08, 0.36)),
@@ -46,7 +46,8 @@ def mouse():
                 decal([(0.01, 0.76), (0.12, 0.76), (0.1, 0.44), (0.01, 0.46)], 1.4, AMBER))
     nose = ellipsoid(0.13, sides=5, rings=3).at(0, 0.84, 1.46).paint(GUM)
     tail = limb([(0, 0.6, -0.8), (0, 0.68, -1.15), (0, 0.85, -1.45), (0, 1.2, -1.7), (0, 1.6, -1.7)],
-                [0.13, 0.11, 0.1, 0.07, 0], 4, caps=False, bones=["Body", "Tail0", ("Tail0", "Tail1"), "Tail1", "Tail1"])
+                [0.13, 0.11, 0.1, 0.07, 0], 4, caps=False,
+                bones=["Body", "Tail0", ("Tail0", "Tail1"), "Tail1", "Tail1"])
     limbs = join(paw_leg(rig, "Fore_R", (0.15, 0.09, 0.13), fur, pink, 3),
                  paw_leg(rig, "Hind_R", (0.26, 0.11, 0.16), fur, pink, 3))
     return Model([(body + bristles).bind("Body"), join(head, face.mirror(), nose).bind("Head"), tail.paint(pink),
@@ -107,7 +108,8 @@ def small_spider():
     hide, shell = "#4a2c78", "#f0286e"
     rig, middle, rump = spider_rig(1), (0, 0.72, 0.35), (0, 1.0, -0.62)
     head = ellipsoid(0.46, 0.38, 0.5, 7, 4).at(middle).paint(shade(hide, 1.6))
-    eyes = join(eye(0.14, VENOM).turn(x=-28, y=18).at(0.17, 0.88, 0.75), pinned(bead(0.08, VENOM, 4), head, middle, (55, 48)))
+    eyes = join(eye(0.14, VENOM).turn(x=-28, y=18).at(0.17, 0.88, 0.75),
+                pinned(bead(0.08, VENOM, 4), head, middle, (55, 48)))
     abdomen = ellipsoid(0.6, 0.56, 0.68, 8, 5).at(rump).paint(gradient("y", (0.6, hide), (1.2, shell)))
     marks = pinned(disc(0.17, AMBER, 4), abdomen, rump, (0, 42), (0, 70), (180, 68))
     fang = horn([rig["Fang_R"], (0.28, 0.5, 1.05), (0.08, 0.22, 1.1)], 0.11, shell, sides=4, steps=2).bind("Fang_R")
@@ -115,8 +117,8 @@ def small_spider():
     bite = act("Attack", 0.7,
                (0.28, Posture((0, 0.2, -0.2), (-32, 0, 0), jaw=40, tail=(25, 0, 0), fore=(0, 1.4, -0.1))),
                (0.4, Posture((0, -0.1, 0.35), (14, 0, 0), jaw=-14, fore=(-0.3, 0, 0.35))))
-    return Model([(head + eyes.mirror()).bind("Head"), (abdomen + marks).bind("Tail0"), (fang + limbs).mirror()], 500, rig,
-                 [crawl("Walk", Gait(1.6, 0.44, 0.25, 0.5), SCUTTLE, swaying(1.2)), breathing(1.2, 1.2), bite],
+    return Model([(head + eyes.mirror()).bind("Head"), (abdomen + marks).bind("Tail0"), (fang + limbs).mirror()], 500,
+                 rig, [crawl("Walk", Gait(1.6, 0.44, 0.25, 0.5), SCUTTLE, swaying(1.2)), breathing(1.2, 1.2), bite],
                  reach=0.3, occlusion=0.5)
 
 
@@ -125,7 +127,8 @@ def carapace(floor):
     dome = lathe([((1.3, 1.5), 0.3), ((1.08, 1.25), 1.05), ((0.52, 0.6), 1.55)], 7).without(lambda _, n: n.y < -0.9)
     rim = lathe([((1.0, 1.2), 0), ((1.52, 1.72), 0.2), ((1.26, 1.46), 0.38)], 7, caps=False, crease=30).paint("#e8c27a")
     spines = spike((0, 1.2, 0.85), (0, 1.95, 1.3), 0.2).paint(BONE).around(7)
-    return join(dome.paint("#ff9a1f").glow(), plates(dome, 0.16, "#a8402c", "#4a1c22", gap=0.13), rim, spines).at(y=floor)
+    return join(dome.paint("#ff9a1f").glow(), plates(dome, 0.16, "#a8402c", "#4a1c22", gap=0.13), rim,
+                spines).at(y=floor)
 
 
 def tortoise():
@@ -152,7 +155,7 @@ def tortoise_shell():
 
 
 def hover(pose, t, beats, pitch=0.0, curl=0.0, lunge=0.0):
-    pose.move("Body", y=0.12 * wave(t), z=lunge)
+    pose.move("Body", y=0.12 * wave(t) + max(0, -curl) / 100, z=lunge)
     pose.turn("Body", x=pitch, z=4 * wave(t, 0.25))
     pose.turn_both("ForeWing", z=8 + 26 * wave(beats * t))
     pose.turn_both("HindWing", z=4 + 26 * wave(beats * t, 0.35))
@@ -162,8 +165,8 @@ def hover(pose, t, beats, pitch=0.0, curl=0.0, lunge=0.0):
 
 def sting(pose, t):
     """Cocks its tail, then whips it under its body."""
-    hover(pose, t, 5, pitch=keys(t, (0, 0), (0.4, 18), (0.56, -38), (0.7, -38), (1, 0)),
-          curl=keys(t, (0, 0), (0.4, 26), (0.56, -48), (0.7, -44), (1, 0)),
+    hover(pose, t, 5, pitch=keys(t, (0, 0), (0.4, 18), (0.56, -20), (0.7, -20), (1, 0)),
+          curl=keys(t, (0, 0), (0.4, 26), (0.56, -58), (0.7, -54), (1, 0)),
           lunge=keys(t, (0, 0), (0.4, -0.4), (0.56, 0.3), (1, 0)))
 
 
@@ -188,7 +191,8 @@ def dragonfly():
     wing = join(membrane.paint(gradient("x", (0, "#5aa8f0"), (1.4, "#eafcff"))).two_sided(),
                 polygon([(0, 0.02, 0.08), (2.0, 0.02, 0.02), (0, 0.02, -0.02)]).paint(navy),
                 polygon([(1.45, 0.02, 0.26), (1.8, 0.02, 0.27), (1.9, 0.02, 0.1), (1.5, 0.02, 0.12)]).paint(navy))
-    wings = join(wing.turn(y=sweep).at(rig[bone]).bind(bone) for bone, sweep in (("ForeWing_R", -16), ("HindWing_R", 22)))
+    wings = join(wing.turn(y=sweep).at(rig[bone]).bind(bone)
+                 for bone, sweep in (("ForeWing_R", -16), ("HindWing_R", 22)))
     clips = [Clip("Walk", 0.8, lambda pose, t: hover(pose, t, 5, pitch=12)),
              Clip("Idle", 1.0, lambda pose, t: hover(pose, t, 6, curl=5)), Clip("Attack_01", 0.8, sting)]
     return Model([join(thorax, face, side.mirror()).at(y=height).bind("Body"), tail, wings.mirror()], 500, rig, clips,

@@ -35,7 +35,7 @@ def hold(pose, posture, step=lambda leg: Vector()):
             pose.turn(bone, *turns.get(bone, posture.curl))
         elif bone.removesuffix("_R") in mirrored:
             pose.turn_both(bone[:-2], *mirrored[bone[:-2]])
-    if posture.swell:
+    if "Tail0" in pose.rig.rest:
         pose.scale("Tail0", 1 + posture.swell)
     for leg in (bone.removeprefix("Foot") for bone in pose.rig.rest if bone.startswith("Foot")):
         x, y, z = {"Fore": posture.fore, "Hind": posture.hind}.get(leg[:4], ZERO)

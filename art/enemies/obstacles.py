@@ -20,13 +20,15 @@ def shield():
     outline = [(-0.72, 0.15), (0.72, 0.15), (0.98, 0.45), (0.98, 1.85), (0.72, 2.1), (-0.72, 2.1), (-0.98, 1.85),
                (-0.98, 0.45)]
     frame = extrude(outline, 0.2, bevel=0.06).smooth(20).paint(CHROME)
-    face = decal([(x * 0.85, 1.125 + (y - 1.125) * 0.85) for x, y in outline], 0.11, gradient("y", (0.3, GUNMETAL), (2, STEEL)))
+    face = decal([(x * 0.85, 1.125 + (y - 1.125) * 0.85) for x, y in outline], 0.11,
+                 gradient("y", (0.3, GUNMETAL), (2, STEEL)))
     stripe = decal([(-0.8, 0.5), (-0.62, 0.5), (-0.42, 0.85), (-0.6, 0.85)], 0.15, BLACK)
     hazard = decal([(-0.83, 0.5), (0.83, 0.5), (0.83, 0.85), (-0.83, 0.85)], 0.13, YELLOW) + row(stripe, 4, (0.4, 0, 0))
     slit = box(1.1, 0.2, 0.08).at(0, 1.75, 0.12).paint("#6fe0ff")
     rivet = spike((0.68, 1.1, 0.1), (0.68, 1.1, 0.36), 0.11).paint(CHROME)
-    return Model([frame, face, hazard, slit, badge(star(0.34, 0.16), 0.12).at(0, 1.24, 0.12).paint(YELLOW),
-                  row(rivet, 2, (0, 0.35, 0)).mirror()], 200, reach=0.2, occlusion=0.4)
+    whole = join(frame, face, hazard, slit, badge(star(0.34, 0.16), 0.12).at(0, 1.24, 0.12).paint(YELLOW),
+                 row(rivet, 2, (0, 0.35, 0)).mirror())
+    return Model(whole.scale(1.05, 1.08, 1).turn(x=-12, about=(0, 1.2, 0)), 200, reach=0.2, occlusion=0.4)
 
 
 def ice_wall():
@@ -34,9 +36,10 @@ def ice_wall():
         prism = lathe([(radius * 0.8, -0.1), (radius, height * 0.72), (0, height, radius * 0.25)], 5, caps=False).flat()
         ice = prism.paint(gradient("y", (0, "#1c64d8"), (height * 0.6, "#62d0ff"), (height, "#f0feff")))
         return ice.turn(y=x * 130).turn(x=z * 22, z=lean).at(x, 0.1, z)
-    wall = [(-1.55, 0, 0.55, 2.3, 12), (-0.8, 0.05, 0.66, 3.0, 5), (0.05, -0.05, 0.74, 3.5, -1), (0.9, 0.05, 0.62, 2.8, -7),
-            (1.55, 0, 0.52, 2.1, -15)]
-    shards = [(-1.25, 0.6, 0.3, 1.2, 18), (-0.35, 0.68, 0.38, 1.6, 6), (0.55, 0.7, 0.28, 1.0, -10), (1.3, 0.55, 0.32, 1.4, -20)]
+    wall = [(-1.55, 0, 0.55, 2.3, 12), (-0.8, 0.05, 0.66, 3.0, 5), (0.05, -0.05, 0.74, 3.5, -1),
+            (0.9, 0.05, 0.62, 2.8, -7), (1.55, 0, 0.52, 2.1, -15)]
+    shards = [(-1.25, 0.6, 0.3, 1.2, 18), (-0.35, 0.68, 0.38, 1.6, 6), (0.55, 0.7, 0.28, 1.0, -10),
+              (1.3, 0.55, 0.32, 1.4, -20)]
     drift = lathe([((2.45, 1.3), 0), ((2.1, 0.95), 0.26), (0, 0.4)], 12, caps=False).roughen(0.12, 0.7).paint("#e4f4ff")
     return Model([[crystal(*c) for c in wall], both_sides(join(crystal(*c) for c in shards)), drift], 400,
                  reach=0.5, occlusion=0.45)
@@ -59,10 +62,11 @@ def powder_keg():
     sticks = stick.turn(x=12, about=(0, 1.7, 0)).at(z=0.24).around(3)
     fuse = limb(curve([(0, 2.2, 0), (0, 2.8, 0), (0.4, 2.75, 0)], 4), 0.04, 3).paint(BONE)
     spark = hull([(0, 0.13, 0), (0, -0.13, 0), (0.13, 0, 0), (-0.13, 0, 0), (0, 0, 0.13), (0, 0, -0.13)])
-    death_mark = join(disc(0.27, WHITE, 8).at(y=0.08), decal([(-0.15, 0), (0.15, 0), (0.13, -0.3), (-0.13, -0.3)], 0.005, WHITE),
+    death_mark = join(disc(0.27, WHITE, 8).at(y=0.08),
+                      decal([(-0.15, 0), (0.15, 0), (0.13, -0.3), (-0.13, -0.3)], 0.005, WHITE),
                       disc(0.075, PUPIL, 5).at(0.11, 0.05, 0.02).mirror())
-    return Model([keg, sticks, fuse, spark.at(0.42, 2.76).paint(AMBER).glow(), both_sides(death_mark.at(0, 0.97, 0.87))],
-                 400, reach=0.3, occlusion=0.5)
+    return Model([keg, sticks, fuse, spark.at(0.42, 2.76).paint(AMBER).glow(),
+                  both_sides(death_mark.at(0, 0.97, 0.87))], 400, reach=0.3, occlusion=0.5)
 
 
 def dummy():

@@ -14,6 +14,7 @@ STOUT = Figure((0.32, 1.08), 0.2, (0.72, 1.82, 0), 0.95, (0, 2.46, 0.2), 0.6)
 SLIGHT = Figure((0.2, 1.1), 0.18, (0.44, 1.82, 0), 0.92, (0, 2.46, 0.14), 0.58)
 LANKY = Figure((0.22, 1.35), 0.2, (0.5, 2.18, 0), 1.15, (0, 2.8, 0.18), 0.54)
 HULKING = Figure((0.55, 1.55), 0.3, (1.42, 3.45, 0), 2.0, (0, 3.95, 0.72), 0.68)
+CLERK_SKIN = "#7fd648"
 
 
 def arm(figure, radii, colours, sides=5):
@@ -51,13 +52,16 @@ def zombie(figure, skin, head, torso, sleeve, trousers, shoe, clips=zombie_clips
     return Model(body, 600, figure.rig(), clips, reach=0.35, occlusion=0.55)
 
 
-def clerk():
-    skin, shirt = "#7fd648", "#e9f0f5"
+def clerk_head():
     lobe = ellipsoid(0.36, 0.36, 0.62, 6, 3).at(0.28).paint(gradient("y", (-0.2, "#c22a5c"), (0.2, "#ff8fb5")))
-    head = skull(skin) + lobe.mirror().at(y=0.92).turn(z=-14)
+    return skull(CLERK_SKIN) + lobe.mirror().at(y=0.92).turn(z=-14)
+
+
+def clerk():
+    shirt = "#e9f0f5"
     tie = decal([(0, 2.0), (0.16, 1.32), (0.02, 1.08), (-0.14, 1.32)], 0.41, RED)
     torso = trunk(AVERAGE, (0.52, 0.4), (0.48, 0.4), [shirt]).stain("#b8323c", (0.45, 1.4, 0.3), 0.35) + tie
-    return zombie(AVERAGE, skin, head, torso, shirt, "#3c4f9a", "#4a2a1a")
+    return zombie(AVERAGE, CLERK_SKIN, clerk_head(), torso, shirt, "#3c4f9a", "#4a2a1a")
 
 
 def road_worker():
