@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "core/save/PlayerInformation.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+struct WeaponData;
+
+/// Keeps the player's record: reads it once at launch, and writes it when the app is paused or quits. A file is only
+/// ever replaced whole, and one that cannot be decoded is set aside, never overwritten.
+class Manager_Save : public engine::Component {
+ public:
+  /// Reads and repairs the save, or starts a new game and saves it. Throws a FatalError if there is a save that can be
+  /// neither read nor set aside.
+  void Load();
+  /// A failure is reported and leaves the old file. Does nothing before Load has succeeded.
+  void Save();
+
+  /// Replaces the file with the encrypted record. Throws std::system_error if it cannot.
+  static void SetData(const std::filesystem::path& fileName, const PlayerInformation& record);
+  /// Nothing if the file is not a save of this device. Throws std::system_error if it cannot be read.
+  static std::optional<PlayerInformation> GetData(const std::filesystem::path& fileName);
+
+  /// A new item of that row, which belongs nowhere yet. With `isRandomLevel` its `Level` is 3 to 7 instead of `level`.
+  static BagItemPtr GetEquipInfo(const WeaponData& data, int level, bool isRandomLevel);
+  /// Makes an item as GetEquipInfo does, and puts it at the end of the bag.
+  BagItemPtr AddEquipToBag(const WeaponData& data, int level, bool isRandomLevel);
+  void AddEquipToBag(BagItemPtr newItem);
+  /// Drops the empty items and orders the rest by id; equal ones keep their order.
+  void SortBag();
+
+  void AppPaused(bool paused) override;
+  void AppQuitting() override;
+
+  std::filesystem::path dataDirPath;
+  std::filesystem::path dataPath;
+  PlayerInformation playerInformation;
+
+ private:
+  /// Nothing if there is no save, or if it had to be set aside.
+  std::optional<PlayerInformation> ReadOrSetAside() const;
+
+  bool loaded_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/save/PlayerInformation.h"
+
+// The save file: the player's record as JSON, encrypted with the device's key, as one line of Base64.
+namespace game {
+
+/// The record as it is saved: every member, in order.
+nlohmann::ordered_json SaveToJson(const PlayerInformation& record);
+/// A member that is missing keeps its default, and one of the wrong type is salvaged as far as it can be. The record is
+/// not repaired.
+PlayerInformation SaveFromJson(const nlohmann::ordered_json& json);
+
+std::string SerializeObject(const PlayerInformation& record);
+/// Nothing unless the text is a JSON object.
+std::optional<PlayerInformation> DeserializeObject(std::string_view text);
+
+/// The first 32 bytes of the device's identifier. A shorter one is stretched by a hash.
+std::string SaveKey(std::string_view deviceId);
+/// Answers Base64.
+std::string RijndaelEncrypt(std::string_view text, std::string_view key);
+/// Nothing unless `base64` was made with that key.
+std::optional<std::string> RijndaelDecrypt(std::string_view base64, std::string_view key);
+
+}  // namespace game
