@@ -58,9 +58,10 @@ struct ZombieData {
   std::string PrefabName;
   float Damage = 0;
   float Hp = 0;
-  /// How far it sees and how far it strikes, both squared.
+  /// How far it strikes (`Distance`) and how far it sees (`Range`), both squared.
   float Distance = 0;
   float Range = 0;
+  /// As multiples of the road's speed, so 1 stands still.
   float WalkSpeed = 0;
   float RunSpeed = 0;
   float Scale = 0;
