@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct TextureSource;
+
 /// A picture to draw with, its first row at the top (v = 0). Only its size is read until it is first drawn, so a game
 /// without a display never decodes one.
 class Texture {
@@ -21,12 +23,17 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  /// Known to let nothing show through; false until it has been drawn.
+  bool IsOpaque() const;
   /// Replaces a rectangle with tightly packed rows.
   void Write(int x, int y, int width, int height, const std::uint8_t* pixels);
 
  private:
+  friend class TextureStore;
+
   int width_;
   int height_;
+  std::shared_ptr<TextureSource> source_;
 };
 
 }  // namespace engine
