@@ -22,7 +22,7 @@ struct Material {
   static Asset<Material> Load(const std::string& path);
   void Describe(Fields& fields);
 
-  /// The name of its source in the folder Shaders.
+  /// The name of its source in the folder Shaders: "Model" for models; for quads, any of the other fragment shaders.
   std::string shader;
   Blend blend = Blend::Opaque;
   Asset<Texture> texture;

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+class Atmosphere;
+class Camera;
+class PointLight;
+
 /// What a world has to show. Components enter it while they are enabled.
 struct Stage final : System {
   static Stage& Current() { return World::Current().Get<Stage>(); }
@@ -12,6 +16,11 @@ struct Stage final : System {
   Roster<Renderer> renderers;
   /// Painted in the order they entered.
   Roster<Overlay> overlays;
+  Roster<Camera> cameras;
+  Roster<Atmosphere> atmospheres;
+  Roster<PointLight> lights;
+  /// Another world, drawn over this one until this is null again. If it has a camera, it is all that shows.
+  World* above = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,52 @@
+// All lighting is done here: the models are finely enough cut, and pixels are what a software rasteriser pays for.
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 albedo;  // Its alpha is 0 for what glows.
+
+uniform mat4 localToWorld;
+uniform mat4 worldToClip;
+uniform vec4 eye;      // A point, or with w 0 a direction.
+uniform vec2 fogLine;  // The fog at a depth is x * depth + y.
+uniform float grayscale;
+uniform vec4 tint;
+
+// In linear light.
+uniform vec3 keyDirection, keyLight, fillDirection, fillLight, skyLight, groundLight, rimLight;
+uniform vec4 lampPlaces[2];  // w is 1 over the square of the range.
+uniform vec3 lampLights[2];
+
+uniform vec4 _RimColor;
+uniform vec4 _Flash;
+uniform float _Saturation;
+uniform float _Brightness;
+uniform float _Coat;  // Above 0: only the rim shows, on a shell that much larger than the model.
+
+out vec4 color;
+out float fog;
+
+vec3 Lamp(vec4 place, vec3 light, vec3 at, vec3 n) {
+  vec3 to = place.xyz - at;
+  float squared = dot(to, to) + 0.01;
+  float reach = max(1.0 - squared * place.w, 0.0);
+  // Wrapped well around, so that a lamp at ground level still lights the ground.
+  return light * (reach * reach * clamp(0.55 + 1.5 * dot(n, to) * inversesqrt(squared), 0.0, 1.0));
+}
+
+void main() {
+  vec3 n = normalize(mat3(localToWorld) * normal);
+  vec3 at = (localToWorld * vec4(position, 1.0)).xyz + n * _Coat;
+  gl_Position = worldToClip * vec4(at, 1.0);
+  fog = fogLine.x * gl_Position.w + fogLine.y;
+
+  vec3 light = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) + keyLight * max(dot(n, keyDirection), 0.0) +
+               fillLight * max(dot(n, fillDirection), 0.0) + Lamp(lampPlaces[0], lampLights[0], at, n) +
+               Lamp(lampPlaces[1], lampLights[1], at, n);
+  float edge = 1.0 - clamp(dot(n, normalize(eye.xyz - at * eye.w)), 0.0, 1.0);
+  // The square root takes linear light to the screen's scale.
+  vec3 lit = Desaturate(albedo.rgb, 1.0 - _Saturation) * mix(vec3(1.0), sqrt(light) * _Brightness, albedo.a);
+  float rim = edge * edge * edge * _RimColor.a * clamp(0.6 + n.y, 0.15, 1.0);
+  lit += _RimColor.rgb * rimLight * (0.45 + lit) * rim;
+  vec4 surface = vec4(mix(lit * tint.rgb, _Flash.rgb, _Flash.a), tint.a);
+  if (_Coat > 0.0) surface = vec4(_RimColor.rgb + 0.3 * edge, tint.a * _RimColor.a * min(0.2 + 1.3 * edge * edge, 0.95));
+  color = vec4(Desaturate(min(surface.rgb, 1.0), grayscale), surface.a);
+}
