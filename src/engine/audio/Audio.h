@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -10,14 +9,12 @@
 namespace engine {
 
 /// Everything that is sounding in a world. It keeps each sound's time by the world's real clock and, if the world has
-/// an AudioOutput, gives the output's voices to the sounds that matter most at the end of each frame.
+/// an AudioOutput, gives the output's voices to the sounds that matter most at the end of each frame. Each clip
+/// that starts on a source that is not muted is noted in the Journal.
 class Audio final : public System {
  public:
   static Audio& Current() { return World::Current().Get<Audio>(); }
   ~Audio() override;
-
-  /// Told of each clip that starts on a source that is not muted.
-  std::function<void(const AudioClip&)> onPlayed;
 
   /// Gets the clip ready ahead of its first use.
   void Prepare(Asset<AudioClip> clip);

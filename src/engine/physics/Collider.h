@@ -31,6 +31,7 @@ class Collider final : public Component {
   CapsuleAxis axis = CapsuleAxis::Y;
   /// The tags that this collider looks for; left out, it looks for everything. Two colliders make contact, and both
   /// hear of it, if either looks for the other. All other pairs cost nothing. Rays hit a collider whatever this says.
+  /// A change counts from the next time the collider is enabled.
   std::optional<std::vector<std::string>> touches;
 
   const std::string& Tag() const { return node->tag; }

@@ -1,0 +1,73 @@
+#include "engine/audio/Decoder.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+
+struct Decoder::File {
+  std::string_view bytes;
+  ogg_int64_t offset = 0;
+  OggVorbis_File vorbis{};
+
+  ~File() { ov_clear(&vorbis); }
+
+  static std::size_t Read(void* into, std::size_t size, std::size_t count, void* self) {
+    File& file = *static_cast<File*>(self);
+    const std::size_t copied = file.bytes.copy(static_cast<char*>(into), size * count, file.offset);
+    file.offset += static_cast<ogg_int64_t>(copied);
+    return copied / size;
+  }
+
+  static int Seek(void* self, ogg_int64_t offset, int whence) {
+    File& file = *static_cast<File*>(self);
+    const ogg_int64_t end = std::ssize(file.bytes);
+    if (whence != SEEK_SET) offset += whence == SEEK_END ? end : file.offset;
+    file.offset = std::clamp<ogg_int64_t>(offset, 0, end);
+    return 0;
+  }
+
+  static long Tell(void* self) { return static_cast<File*>(self)->offset; }
+};
+
+Decoder::Decoder(std::string_view encoded) : file_(std::make_unique<File>()) {
+  file_->bytes = encoded;
+  const ov_callbacks callbacks{File::Read, File::Seek, nullptr, File::Tell};
+  const bool opened = ov_open_callbacks(file_.get(), &file_->vorbis, nullptr, 0, callbacks) == 0;
+  if (!opened || Channels() > 2 || Seconds() <= 0) throw std::runtime_error("expected Ogg Vorbis in mono or stereo");
+}
+
+Decoder::~Decoder() = default;
+
+int Decoder::Channels() const { return ov_info(&file_->vorbis, 0)->channels; }
+int Decoder::Rate() const { return static_cast<int>(ov_info(&file_->vorbis, 0)->rate); }
+double Decoder::Seconds() const { return ov_time_total(&file_->vorbis, -1); }
+void Decoder::Seek(double seconds) { ov_time_seek(&file_->vorbis, seconds); }
+
+std::vector<std::int16_t> Decoder::Read(double seconds, bool loop) {
+  constexpr int kSampleBytes = sizeof(std::int16_t);
+  std::vector<std::int16_t> samples(std::lround(seconds * Rate()) * Channels());
+  std::size_t filled = 0;
+  bool justRewound = false;
+  while (filled < samples.size()) {
+    const long bytes = ov_read(&file_->vorbis, reinterpret_cast<char*>(&samples[filled]),
+                               static_cast<int>(samples.size() - filled) * kSampleBytes,
+                               std::endian::native == std::endian::big, kSampleBytes, /*sgned=*/1, nullptr);
+    if (bytes > 0) {
+      filled += bytes / kSampleBytes;
+      justRewound = false;
+    } else if (!loop || std::exchange(justRewound, true) || ov_raw_seek(&file_->vorbis, 0) != 0) {
+      break;
+    }
+  }
+  samples.resize(filled);
+  return samples;
+}
+
+}  // namespace engine
