@@ -37,13 +37,15 @@ void Audio::SetPaused(Pause cause, bool paused) {
 }
 
 void Audio::Run(Phase phase) {
-  if (IsPaused()) return;
-  if (phase == Phase::Loading) Advance(Time::RealDelta());
-  if (phase != Phase::EndOfFrame || !Output()) return;
-  output_->SetLowPass(filter_ && filter_->IsLive() ? std::optional(filter_->cutoff) : std::nullopt);
-  ChooseSounds();
-  AssignVoices();
-  output_->Advance(Time::RealDelta());
+  if (phase != Phase::EndOfFrame || IsPaused()) return;
+  // The output comes first, so that a new sound is heard from its very start.
+  if (Output()) {
+    output_->SetLowPass(filter_ && filter_->IsLive() ? std::optional(filter_->cutoff) : std::nullopt);
+    ChooseSounds();
+    AssignVoices();
+    output_->Advance(Time::RealDelta());
+  }
+  Advance(Time::RealDelta());
 }
 
 void Audio::Start(AudioSource& source, Asset<AudioClip> clip, bool oneShot) {

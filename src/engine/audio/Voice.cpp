@@ -2,13 +2,17 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-/// OpenAL's two speakers stand this far to either side, in radians.
-constexpr float kSpeakerAngle = 0.5236f;
+/// A sound this far to one side, in radians, comes from one speaker alone.
+constexpr float kSpeakerAngle = 1.0472f;
+/// OpenAL plays a centred mono clip 1.5 dB softer than its file, and a stereo one as it is. This restores their
+/// balance.
+constexpr float kMonoGain = 1.187f;
 /// A stream fills its queue over several frames, so that none of them is long.
 constexpr int kChunksPerFrame = 4;
 
@@ -31,6 +35,7 @@ bool FillBuffer(ALuint buffer, Decoder& decoder, double seconds, bool loop) {
 Voice::Voice() {
   alGenSources(1, &source_);
   alGenBuffers(kChunks, chunks_.data());
+  alSourcef(source_, AL_MAX_GAIN, kMonoGain);
   alSourcef(source_, AL_ROLLOFF_FACTOR, 0);
   alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
@@ -42,6 +47,9 @@ Voice::~Voice() {
 
 void Voice::Play(ALuint buffer, double from, const AudioOutput::Mix& mix) {
   Stop();
+  ALint channels = 0;
+  alGetBufferi(buffer, AL_CHANNELS, &channels);
+  mono_ = channels == 1;
   Adjust(mix);
   alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcef(source_, AL_SEC_OFFSET, static_cast<float>(from));
@@ -52,13 +60,14 @@ void Voice::Stream(Asset<AudioClip> clip, double from, const AudioOutput::Mix& m
   Stop();
   streamed_ = std::move(clip);
   decoder_ = std::make_unique<Decoder>(streamed_->encoded);
+  mono_ = decoder_->Channels() == 1;
   if (from > 0) decoder_->Seek(from);
   Adjust(mix);
 }
 
 void Voice::Adjust(const AudioOutput::Mix& mix) {
   loop_ = mix.loop;
-  alSourcef(source_, AL_GAIN, mix.volume);
+  alSourcef(source_, AL_GAIN, mono_ ? mix.volume * kMonoGain : mix.volume);
   alSourcef(source_, AL_PITCH, mix.pitch);
   alSourcei(source_, AL_LOOPING, loop_ && !decoder_);
   alSource3f(source_, AL_POSITION, std::sin(mix.pan * kSpeakerAngle), 0, -std::cos(mix.pan * kSpeakerAngle));

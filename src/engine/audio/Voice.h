@@ -40,6 +40,7 @@ class Voice {
   int nextChunk_ = 0;
   Asset<AudioClip> streamed_;
   std::unique_ptr<Decoder> decoder_;
+  bool mono_ = false;
   bool loop_ = false;
 };
 
