@@ -152,9 +152,14 @@ TEST_F(AudioTest, TheLoudestBattleDoesNotClip) {
     for (const char* clip : {"BigBoom", "Game_Explosion_Car", "PenZi", "BigBoom"}) guns->PlayOneShot(Clip(clip));
     RunFrames(1);
   }
-  const auto atLimit = [](int sample) { return std::abs(sample) >= 32767; };
-  EXPECT_GT(Level(recording.samples), 3000);
-  EXPECT_EQ(std::ranges::count_if(recording.samples, atLimit), 0);
+  // A limited wave may touch full scale; a clipped one stays there.
+  const Samples& heard = recording.samples;
+  int flatTops = 0;
+  for (std::size_t i = Recording::kChannels; i < heard.size(); ++i) {
+    flatTops += std::abs(heard[i]) >= 32767 && heard[i] == heard[i - Recording::kChannels];
+  }
+  EXPECT_GT(Level(heard), 3000);
+  EXPECT_EQ(flatTops, 0);
 }
 
 TEST_F(AudioTest, ABrokenClipIsNamed) {

@@ -19,6 +19,16 @@ std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> c
   throw FatalError(fmt::format("{}: {}", path, reason ? reason : "cannot be read"));
 }
 
+/// Whether the archive supplies the file of an asset, whose path lacks the extension.
+bool ComesFrom(const std::string& asset, const std::string& archive) {
+  const std::string folder = asset.substr(0, asset.rfind('/') + 1);
+  return std::ranges::any_of(assets::List(folder), [&](const std::string& name) {
+    const std::string file = folder + name;
+    const char* origin = file.starts_with(asset + ".") ? PHYSFS_getRealDir(file.c_str()) : nullptr;
+    return origin && origin == archive;
+  });
+}
+
 }  // namespace
 
 AssetFolders::AssetFolders(const std::vector<std::string>& folders) {
@@ -70,17 +80,17 @@ std::vector<std::string> FindAll(const std::string& folder, std::string_view ext
   return paths;
 }
 
-bool MountArchive(const std::string& path, const std::string& folder) {
+bool MountArchive(const std::string& path) {
   PHYSFS_File* file = PHYSFS_openRead(path.c_str());
   if (!file) return false;
-  if (!PHYSFS_getMountPoint(path.c_str()) && PHYSFS_mountHandle(file, path.c_str(), folder.c_str(), 1)) return true;
+  if (!PHYSFS_getMountPoint(path.c_str()) && PHYSFS_mountHandle(file, path.c_str(), nullptr, 1)) return true;
   PHYSFS_close(file);
   return PHYSFS_getMountPoint(path.c_str()) != nullptr;
 }
 
-void UnmountArchive(const std::string& path, const std::string& folder) {
+void UnmountArchive(const std::string& path) {
+  std::erase_if(cache, [&](const auto& entry) { return ComesFrom(entry.first.first, path); });
   PHYSFS_unmount(path.c_str());
-  std::erase_if(cache, [&](const auto& entry) { return entry.first.first.starts_with(folder + "/"); });
 }
 
 std::shared_ptr<const void> Cached(const std::type_info& type, const std::string& path,

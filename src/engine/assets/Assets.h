@@ -32,10 +32,10 @@ std::vector<std::string> List(const std::string& folder);
 /// The files under a folder, at any depth, that end in `extension`: as paths without it, sorted.
 std::vector<std::string> FindAll(const std::string& folder, std::string_view extension);
 
-/// Makes the contents of a zip file among the assets appear under `folder`. False if it cannot be opened.
-bool MountArchive(const std::string& path, const std::string& folder);
+/// Adds the contents of a zip file among the assets to them, behind all that is there. False if it cannot be opened.
+bool MountArchive(const std::string& path);
 /// Takes them away again, and forgets what was loaded from them.
-void UnmountArchive(const std::string& path, const std::string& folder);
+void UnmountArchive(const std::string& path);
 
 std::shared_ptr<const void> Cached(const std::type_info& type, const std::string& path,
                                    const std::function<std::shared_ptr<const void>()>& load);
