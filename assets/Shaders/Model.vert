@@ -12,12 +12,12 @@ uniform vec4 tint;
 
 // In linear light.
 uniform vec3 keyDirection, keyLight, fillDirection, fillLight, skyLight, groundLight, rimLight;
-uniform vec4 lampPlaces[2];  // w is 1 over the square of the range.
-uniform vec3 lampLights[2];
+uniform vec4 lampPlace0, lampPlace1;  // w is 1 over the square of the range.
+uniform vec3 lampLight0, lampLight1;
 
 uniform vec4 _RimColor;
 uniform vec4 _Flash;
-uniform float _Saturation;
+uniform float _Saturation;  // These two are added to the normal amount.
 uniform float _Brightness;
 uniform float _Coat;  // Above 0: only the rim shows, on a shell that much larger than the model.
 
@@ -39,11 +39,11 @@ void main() {
   fog = fogLine.x * gl_Position.w + fogLine.y;
 
   vec3 light = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) + keyLight * max(dot(n, keyDirection), 0.0) +
-               fillLight * max(dot(n, fillDirection), 0.0) + Lamp(lampPlaces[0], lampLights[0], at, n) +
-               Lamp(lampPlaces[1], lampLights[1], at, n);
+               fillLight * max(dot(n, fillDirection), 0.0) + Lamp(lampPlace0, lampLight0, at, n) +
+               Lamp(lampPlace1, lampLight1, at, n);
   float edge = 1.0 - clamp(dot(n, normalize(eye.xyz - at * eye.w)), 0.0, 1.0);
   // The square root takes linear light to the screen's scale.
-  vec3 lit = Desaturate(albedo.rgb, 1.0 - _Saturation) * mix(vec3(1.0), sqrt(light) * _Brightness, albedo.a);
+  vec3 lit = Desaturate(albedo.rgb, -_Saturation) * mix(vec3(1.0), sqrt(light) * (1.0 + _Brightness), albedo.a);
   float rim = edge * edge * edge * _RimColor.a * clamp(0.6 + n.y, 0.15, 1.0);
   lit += _RimColor.rgb * rimLight * (0.45 + lit) * rim;
   vec4 surface = vec4(mix(lit * tint.rgb, _Flash.rgb, _Flash.a), tint.a);

@@ -19,8 +19,6 @@ struct Stage final : System {
   Roster<Camera> cameras;
   Roster<Atmosphere> atmospheres;
   Roster<PointLight> lights;
-  /// Another world, drawn over this one until this is null again. If it has a camera, it is all that shows.
-  World* above = nullptr;
 };
 
 }  // namespace engine

@@ -20,15 +20,16 @@ const stbi_uc* Bytes(const std::string& contents) { return reinterpret_cast<cons
   throw FatalError(fmt::format("{}: not a picture ({})", file, stbi_failure_reason()));
 }
 
-std::vector<std::uint8_t> Decode(const TextureSource& source) {
-  const std::string contents = assets::Read(source.file);
-  int width = 0;
-  int height = 0;
-  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(Bytes(contents), static_cast<int>(contents.size()), &width, &height, nullptr, 4),
-      stbi_image_free);
-  if (!pixels || width != source.width || height != source.height) FailToDecode(source.file);
-  return {pixels.get(), pixels.get() + 4 * width * height};
+/// Answers whether all the pixels were opaque.
+bool Premultiply(std::vector<std::uint8_t>& pixels) {
+  bool opaque = true;
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    const int alpha = pixels[i + 3];
+    if (alpha == 255) continue;
+    opaque = false;
+    for (int channel = 0; channel < 3; ++channel) pixels[i + channel] = (pixels[i + channel] * alpha + 127) / 255;
+  }
+  return opaque;
 }
 
 }  // namespace
@@ -57,13 +58,12 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* pix
   if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_) {
     throw std::out_of_range("a write reaches outside its texture");
   }
-  const int channels = source_->Channels();
-  source_->written.resize(width_ * height_ * channels);
-  for (int row = 0; row < height; ++row) {
-    std::copy_n(pixels + row * width * channels, width * channels,
-                source_->written.begin() + ((y + row) * width_ + x) * channels);
-  }
-  ++source_->revision;
+  std::erase_if(source_->patches, [&](const TextureSource::Patch& old) {
+    return old.x >= x && old.y >= y && old.x + old.width <= x + width && old.y + old.height <= y + height;
+  });
+  std::vector<std::uint8_t> copy(pixels, pixels + width * height * source_->Channels());
+  if (source_->format == Format::Rgba) Premultiply(copy);
+  source_->patches.push_back({x, y, width, height, std::move(copy), ++source_->revision});
 }
 
 std::shared_ptr<TextureSource> TextureSource::TakeNewlyLoaded() {
@@ -72,18 +72,16 @@ std::shared_ptr<TextureSource> TextureSource::TakeNewlyLoaded() {
   return source;
 }
 
-std::vector<std::uint8_t> TextureSource::Premultiplied() {
-  std::vector<std::uint8_t> pixels = file.empty() ? written : Decode(*this);
-  pixels.resize(width * height * Channels());
-  if (format == Texture::Format::Alpha) return pixels;
-
-  opaque = !file.empty();
-  for (std::size_t i = 0; i < pixels.size(); i += 4) {
-    const int alpha = pixels[i + 3];
-    if (alpha == 255) continue;
-    opaque = false;
-    for (int channel = 0; channel < 3; ++channel) pixels[i + channel] = (pixels[i + channel] * alpha + 127) / 255;
-  }
+std::vector<std::uint8_t> TextureSource::Decode() {
+  const std::string contents = assets::Read(file);
+  int fileWidth = 0;
+  int fileHeight = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(Bytes(contents), static_cast<int>(contents.size()), &fileWidth, &fileHeight, nullptr, 4),
+      stbi_image_free);
+  if (!decoded || fileWidth != width || fileHeight != height) FailToDecode(file);
+  std::vector<std::uint8_t> pixels(decoded.get(), decoded.get() + 4 * width * height);
+  opaque = Premultiply(pixels);
   return pixels;
 }
 

@@ -4,22 +4,33 @@
 
 namespace engine {
 
-/// Where a texture's pixels come from, kept so that any number of screens can each make their own copy.
+/// Where a texture's pixels come from, kept so that any number of screens can each make their own copy. Their
+/// colours are multiplied by their alpha.
 struct TextureSource {
+  struct Patch {
+    int x;
+    int y;
+    int width;
+    int height;
+    std::vector<std::uint8_t> pixels;
+    /// The write that made it, counting from 1.
+    int revision;
+  };
+
   /// One of the files' textures that nothing has asked about yet, or null.
   static std::shared_ptr<TextureSource> TakeNewlyLoaded();
 
   int Channels() const { return format == Texture::Format::Rgba ? 4 : 1; }
-  /// All the rows, their colours multiplied by their alpha. Decodes the file, if there is one.
-  std::vector<std::uint8_t> Premultiplied();
+  /// The rows of the file.
+  std::vector<std::uint8_t> Decode();
 
   int width = 0;
   int height = 0;
   Texture::Format format = Texture::Format::Rgba;
   /// Empty for a picture that code fills.
   std::string file;
-  std::vector<std::uint8_t> written;
-  /// Counts the writes.
+  /// What code has written, oldest first.
+  std::vector<Patch> patches;
   int revision = 0;
   bool opaque = false;
 };

@@ -1,0 +1,109 @@
+#include "engine/render/TextureStore.h"
+
+#include <algorithm>
+
+#include "engine/render/TextureSource.h"
+
+namespace engine {
+namespace {
+
+/// Down to a quarter of the size; below that, the neighbours in an atlas would bleed.
+constexpr int kSmallerLevels = 2;
+constexpr int kSmallPixels = 256 * 256;
+constexpr int kIdleFrames = 600;
+
+bool IsSmall(const TextureSource& source) { return source.width * source.height <= kSmallPixels; }
+
+/// Halves a picture in place.
+void Halve(std::vector<std::uint8_t>& pixels, int& width, int& height) {
+  const int right = width > 1 ? 4 : 0;
+  const int down = height > 1 ? 4 * width : 0;
+  const int stride = 4 * width;
+  width = std::max(width / 2, 1);
+  height = std::max(height / 2, 1);
+  std::uint8_t* to = pixels.data();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* from = &pixels[2 * y * stride + 8 * x];
+      for (int k = 0; k < 4; ++k) *to++ = (from[k] + from[k + right] + from[k + down] + from[k + down + right] + 2) / 4;
+    }
+  }
+}
+
+void UploadFile(TextureSource& source) {
+  std::vector<std::uint8_t> pixels = source.Decode();
+  int width = source.width;
+  int height = source.height;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerLevels);
+  for (int level = 0; level <= kSmallerLevels; ++level) {
+    if (level > 0) Halve(pixels, width, height);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+}
+
+GLenum FormatOf(const TextureSource& source) { return source.format == Texture::Format::Alpha ? GL_RED : GL_RGBA; }
+
+void MakeClear(const TextureSource& source) {
+  const bool alphaOnly = source.format == Texture::Format::Alpha;
+  glTexStorage2D(GL_TEXTURE_2D, 1, alphaOnly ? GL_R8 : GL_RGBA8, source.width, source.height);
+  const std::vector<std::uint8_t> row(source.width * source.Channels());
+  for (int y = 0; y < source.height; ++y) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, source.width, 1, FormatOf(source), GL_UNSIGNED_BYTE, row.data());
+  }
+  if (!alphaOnly) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
+void UploadPatches(const TextureSource& source, int afterRevision) {
+  for (const TextureSource::Patch& patch : source.patches) {
+    if (patch.revision <= afterRevision) continue;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, FormatOf(source), GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+  }
+}
+
+void SetUp(GLuint sampler, GLint wrap) {
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+TextureStore::TextureStore() {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  SetUp(clamping_, GL_CLAMP_TO_EDGE);
+  SetUp(repeating_, GL_REPEAT);
+}
+
+void TextureStore::Bind(const Texture& texture, bool repeats) {
+  glBindSampler(0, repeats ? repeating_ : clamping_);
+  Bind(texture.source_);
+}
+
+void TextureStore::Bind(const std::shared_ptr<TextureSource>& source) {
+  Entry& entry = entries_[source];
+  entry.lastFrame = frame_;
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  if (entry.revision < 0) source->file.empty() ? MakeClear(*source) : UploadFile(*source);
+  if (entry.revision < source->revision) UploadPatches(*source, std::exchange(entry.revision, source->revision));
+}
+
+void TextureStore::Tend() {
+  ++frame_;
+  std::erase_if(entries_, [&](const auto& item) {
+    const std::shared_ptr<TextureSource> source = item.first.lock();
+    return !source || (!IsSmall(*source) && !source->file.empty() && frame_ - item.second.lastFrame > kIdleFrames);
+  });
+  for (int pixels = 0; pixels < kSmallPixels / 2;) {
+    const std::shared_ptr<TextureSource> source = TextureSource::TakeNewlyLoaded();
+    if (!source) break;
+    if (!IsSmall(*source) || !assets::Exists(source->file)) continue;
+    Bind(source);
+    pixels += source->width * source->height;
+  }
+}
+
+}  // namespace engine
