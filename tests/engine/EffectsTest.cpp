@@ -107,5 +107,21 @@ TEST_F(EffectsTest, ABarFillsFromItsLeftEdge) {
   EXPECT_FLOAT_EQ(seen.high.x, -2);
 }
 
+TEST_F(EffectsTest, EveryShippedEffectLoadsAndShowsSomething) {
+  for (const char* folder : {"Templates/effects", "Templates/blood", "Templates/fx"}) {
+    for (const std::string& path : assets::FindAll(folder, ".json")) {
+      const Template effect = LoadTemplate(path);
+      const std::vector<Ref<ParticleSystem>> systems = effect->GetAllInChildren<ParticleSystem>();
+      if (systems.empty()) continue;
+      const Ref<Node> shown = effect->Clone();
+      for (const Ref<ParticleSystem>& system : shown->GetAllInChildren<ParticleSystem>()) {
+        system->Play();
+        system->Simulate(0.05f, ParticleSystem::Reach::Alone);
+      }
+      EXPECT_GT(Recording(*shown).Count(), 0u) << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
