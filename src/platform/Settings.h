@@ -22,7 +22,7 @@ struct Settings {
   std::string adAppKey = "7e91c0f5";
   /// Where the rating panel sends the player, such as "https://store.example".
   std::string storeAddress;
-  std::string packageId = "rid.ovaviz.irivezuviv";
+  std::string packageId = "org.grimvale.game";
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +14,15 @@ constexpr std::string_view TakeUntil(std::string_view& text, char separator) {
   while (head.starts_with(' ')) head.remove_prefix(1);
   while (head.ends_with(' ')) head.remove_suffix(1);
   return head;
+}
+
+/// Nothing unless the whole text is one number that fits.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
 }
 
 }  // namespace engine

@@ -52,6 +52,14 @@ int Scenes::CountNodes() const {
   return count;
 }
 
+std::vector<Ref<Node>> Scenes::TopNodes() const {
+  std::vector<Ref<Node>> nodes;
+  for (const auto& root : roots_) {
+    for (const auto& child : root->OwnedChildren()) nodes.emplace_back(*child);
+  }
+  return nodes;
+}
+
 Ref<Node> Scenes::Find(std::string_view name) const { return FindWhere(&Node::name, name); }
 Ref<Node> Scenes::FindWithTag(std::string_view tag) const { return FindWhere(&Node::tag, tag); }
 

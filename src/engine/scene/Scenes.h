@@ -32,6 +32,8 @@ class Scenes final : public System {
   const std::string& MainName() const { return MainRoot().name; }
   bool IsChanging() const { return !changes_.empty(); }
   int CountNodes() const;
+  /// The nodes without a parent, in all scenes.
+  std::vector<Ref<Node>> TopNodes() const;
 
   // Lookups among the active nodes of all scenes. They walk every tree: keep what they answer.
 

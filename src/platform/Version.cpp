@@ -1,0 +1,7 @@
+#include "platform/Version.h"
+
+namespace platform {
+
+std::string_view Version() { return GRIMVALE_VERSION; }
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/FolderLock.h"
+#include "support/Process.h"
+
+namespace {
+
+using nlohmann::json;
+using support::Process;
+using support::Program;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+/// The two programs as a player or a script meets them, kept away from the real save, settings and speakers.
+class ProgramsTest : public testing::Test {
+ protected:
+  Words Command(const std::string& program, const Words& arguments) const {
+    const std::string home = folder.Path();
+    Words command{"env",
+                  "-C",
+                  home,
+                  "-u",
+                  "WAYLAND_DISPLAY",
+                  "-u",
+                  "SDL_VIDEODRIVER",
+                  "XDG_DATA_HOME=" + home,
+                  "XDG_CONFIG_HOME=" + home + "/config",
+                  "ALSOFT_DRIVERS=null",
+                  Program(program)};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+  }
+
+  static void ExpectRefusal(const Words& command, const std::string& mention) {
+    Process process(command, "wait 1\n");
+    EXPECT_EQ(process.Wait(), 1) << mention;
+    EXPECT_THAT(process.Errors(), HasSubstr(mention));
+    EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
+  }
+
+  std::vector<json> Drive(const Words& arguments, const std::string& input) const {
+    Process driver(Command("grimvale-drive", arguments), input);
+    EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
+    std::vector<json> answers;
+    std::istringstream lines(driver.Output());
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    return answers;
+  }
+
+  support::TempFolder folder;
+};
+
+TEST_F(ProgramsTest, ABadOptionGivesOneLine) {
+  ExpectRefusal(Command("grimvale", {"--seed", "1"}), "--seed");
+  const Words cases[] = {{"--size", "540"},        {"--size", "0x960"},
+                         {"--seed", "-1"},         {"--clock", "2027-02-30T10:00:00"},
+                         {"--overlay", "nowhere"}, {"--config", "nowhere.json"},
+                         {"--scene", "Nowhere"},   {"--data-dir", "/dev/null/data"},
+                         {"--save", "{broken"}};
+  for (const Words& option : cases) ExpectRefusal(Command("grimvale-drive", option), option[1]);
+}
+
+TEST_F(ProgramsTest, BadSettingsGiveOneLineWithTheFileAndThePlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\n\"ads\": }", "line 2"},
+      {"[]", "config.json: expected an object"},
+      {R"({"ads": "many"})", "config.json: ads"},
+      {R"({"device_id": 7})", "config.json: device_id"},
+      {R"({"event_host": "a.example/path"})", "config.json: event_host"},
+      {R"({"advertisements": "none"})", "config.json: advertisements"}};
+  for (const auto& [settings, mention] : cases) {
+    folder.Write("config/grimvale/config.json", settings);
+    ExpectRefusal(Command("grimvale", {}), mention);
+  }
+}
+
+TEST_F(ProgramsTest, ABrokenAssetGivesOneLine) {
+  folder.Write("overlay/Scenes/Launch.json", R"({"children": [{"name": "Odd", "NoSuchComponent": {}}]})");
+  ExpectRefusal(Command("grimvale-drive", {"--overlay", "overlay"}), "Scenes/Launch.json");
+}
+
+TEST_F(ProgramsTest, NoDisplayGivesOneLine) {
+  Words command = Command("grimvale", {});
+  command.insert(command.begin(), {"env", "-u", "DISPLAY"});
+  ExpectRefusal(command, "no display");
+}
+
+TEST_F(ProgramsTest, ASecondCopyLeavesTheDataFolderAlone) {
+  const platform::FolderLock firstCopy(folder.Path() / "grimvale");
+  ExpectRefusal(Command("grimvale-drive", {}), "another copy");
+  EXPECT_TRUE(is_empty(folder.Path() / "grimvale"));
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEveryLineUntilItQuits) {
+  const std::pair<std::string, bool> script[] = {{"wait 0.5", true},
+                                                 {"", false},
+                                                 {"dance \xff", false},
+                                                 {"wait", false},
+                                                 {"wait soon", false},
+                                                 {"wait -1", false},
+                                                 {"down 1 nan", false},
+                                                 {"tap No/Such", false},
+                                                 {"type 5", false},
+                                                 {"down 5 5", true},
+                                                 {"move 9 9\r", true},
+                                                 {"up", true},
+                                                 {"until UIStorePanel 0.1", false},
+                                                 {"pause", true},
+                                                 {"resume", true},
+                                                 {"shot no/folder.png", false},
+                                                 {"shot a b.png", true},
+                                                 {"ui", true},
+                                                 {"log", true},
+                                                 {"state", true},
+                                                 {"quit", true}};
+  std::string input;
+  for (const auto& [line, ok] : script) input += line + "\n";
+  const std::vector<json> answers = Drive({"--size", "90x160"}, input + "state\n");
+  ASSERT_EQ(answers.size(), std::size(script));
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i]["ok"], script[i].second) << script[i].first;
+    EXPECT_NE(answers[i].contains("error"), script[i].second) << script[i].first;
+  }
+  EXPECT_TRUE(folder.Read("a b.png").starts_with("\x89PNG"));
+}
+
+TEST_F(ProgramsTest, TheEndOfInputSavesAndAStartingSaveNeverReplacesThat) {
+  Drive({"--save", R"({"gold": 1, "stage": 7})", "--save", R"({"gold": 321})", "--locale", "zh_CN"}, "");
+  ExpectRefusal(Command("grimvale-drive", {"--save", "{}"}), "does not replace");
+  const json save = Drive({"--locale", "en_US"}, "state\n").at(0)["save"];
+  EXPECT_EQ(save["gold"], 321);
+  EXPECT_EQ(save["stage"], 7);
+  EXPECT_EQ(save["dialRewardNums"].size(), 6u);
+}
+
+TEST_F(ProgramsTest, TheRealWindowTakesClicksAndSavesWhenToldToQuit) {
+  const support::VirtualDisplay display;
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const auto save = folder.Path() / "grimvale/data";
+    Process game(Command("grimvale", {}));
+    EXPECT_THAT(display.Xdotool("getwindowgeometry %1"), HasSubstr("522x928"));
+    ASSERT_TRUE(support::Eventually([&] { return exists(save); })) << game.Errors();
+    display.Xdotool("mousemove --window %1 260 700 click 1 sleep 0.3 click 1 sleep 0.3");
+    remove(save);
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("fault")));
+    EXPECT_TRUE(remove(save));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Journal.h"
+#include "engine/scene/World.h"
+#include "platform/DesktopDevice.h"
+#include "platform/Identity.h"
+#include "support/Paths.h"
+
+namespace platform {
+namespace {
+
+using testing::MatchesRegex;
+
+class DeviceTest : public testing::Test {
+ protected:
+  LaunchOptions With(const std::string& settings, const std::string& locale = "en") const {
+    folder.Write("config.json", settings);
+    return {.dataFolder = folder.Path(), .settingsFile = folder.Path() / "config.json", .locale = locale};
+  }
+
+  support::TempFolder folder;
+};
+
+TEST_F(DeviceTest, TheIdentifierOfAMachineNeverChanges) {
+  // Saves are locked with it. The digits are HMAC-SHA-256, as `openssl dgst -hmac` gives them.
+  folder.Write("machine-id", "0123456789abcdef0123456789abcdef\n");
+  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id"), "ae62fc4154120beb9293933487d9fb2e");
+}
+
+TEST_F(DeviceTest, AMachineWithoutAnIdKeepsItsRandomOneEvenAfterGettingAnId) {
+  folder.Write("machine-id", "uninitialized\n");
+  const std::string first = MachineIdentifier(folder.Path(), folder.Path() / "machine-id");
+  EXPECT_THAT(first, MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(MachineIdentifier(support::TempFolder().Path(), folder.Path() / "machine-id"), first);
+  folder.Write("machine-id", "0123456789abcdef0123456789abcdef\n");
+  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id"), first);
+}
+
+TEST_F(DeviceTest, TheSettingsReachTheGame) {
+  const DesktopDevice device(With(R"({"device_id": "mine", "event_host": "localhost:8443", "ads": "none"})"));
+  EXPECT_EQ(device.Identifier(), "mine");
+  EXPECT_THAT(device.AdvertisingIdentifier(), MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  EXPECT_EQ(device.GetSettings().eventHost, "localhost:8443");
+  EXPECT_EQ(device.GetSettings().countryHost, "");
+  EXPECT_FALSE(device.GetSettings().houseAds);
+}
+
+TEST_F(DeviceTest, TellsTheKindsOfChineseApart) {
+  using enum SystemLanguage;
+  const std::pair<const char*, SystemLanguage> cases[] = {{"zh", Chinese},
+                                                          {"zh_CN.UTF-8", ChineseSimplified},
+                                                          {"zh_TW.UTF-8", ChineseTraditional},
+                                                          {"en_GB:zh_CN", English},
+                                                          {"de_DE@euro", Other}};
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(DesktopDevice(With("{}", locale)).Language(), language) << locale;
+}
+
+TEST_F(DeviceTest, OpensOnlyHttpsAddresses) {
+  engine::Journal journal;
+  engine::World world;
+  world.Provide<engine::Journal>(journal);
+  DesktopDevice device(With("{}"));
+  for (const char* address :
+       {"file:///etc/passwd", "--help", "http://a.example", "https://a.example --x", "https://a.example/?id=b"}) {
+    device.OpenAddress(address);
+  }
+  ASSERT_EQ(journal.entries.size(), 1u);
+  EXPECT_EQ(journal.entries[0].name, "https://a.example/?id=b");
+}
+
+}  // namespace
+}  // namespace platform

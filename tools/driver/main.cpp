@@ -1,0 +1,91 @@
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "driver/Commands.h"
+#include "driver/Driver.h"
+#include "engine/audio/Speakers.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Faults.h"
+#include "platform/CommandLine.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// SIGINT and SIGTERM are the app's quit: they break off the wait for a line, or let the running command finish.
+void QuitOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { interrupted = 1; };
+  action.sa_flags = SA_RESETHAND;
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+bool ReadOptions(int argc, char** argv, driver::Options& options, std::string& soundFile) {
+  platform::CommandLine line("grimvale-drive", "Grimvale without a window: a command a line in, a line of JSON out.",
+                             options.launch);
+  line.Add("--seed", "N", "The seed of all chance (default: 0)", [&](const std::string& value) {
+    const auto seed = engine::ParseNumber<std::uint64_t>(value);
+    options.seed = seed.value_or(0);
+    return seed.has_value();
+  });
+  line.Add("--clock", "2027-03-01T10:00:00", "The local time at launch (default: now)", [&](const std::string& value) {
+    options.clock = platform::ParseDateTime(value);
+    return options.clock.has_value();
+  });
+  line.Add("--overlay", "DIR", "Files that replace the assets of the same path", [&](const std::string& value) {
+    options.launch.overlay = value;
+    return std::filesystem::is_directory(value);
+  });
+  line.Add("--locale", "zh_CN", "The system language (default: the environment's)", [&](const std::string& value) {
+    options.launch.locale = value;
+    return true;
+  });
+  line.Add("--save", "JSON", "Start from a new player's save with these members changed",
+           [&](const std::string& value) {
+             options.savePatches.push_back(value);
+             return nlohmann::ordered_json::accept(value);
+           });
+  line.Add("--record", "FILE", "Write the sound of the run to a WAV file", [&](const std::string& value) {
+    soundFile = value;
+    return !value.empty();
+  });
+  return line.Parse(argc, argv);
+}
+
+void Serve(const driver::Options& options) {
+  driver::Driver driver(options);
+  for (std::string line; !interrupted && !driver.GetGame().HasQuit() && std::getline(std::cin, line);) {
+    std::cout << driver::ToLine(driver::Execute(driver, line)) << std::endl;
+  }
+  driver.GetGame().Quit();
+}
+
+void ServeAndRecord(driver::Options options, const std::string& soundFile) {
+  engine::Recording recording;
+  const std::unique_ptr<engine::AudioOutput> recorder = engine::OpenRecorder(recording);
+  options.sound = recorder.get();
+  Serve(options);
+  std::ofstream stream(soundFile, std::ios::binary);
+  if (!(stream << recording.ToWav() << std::flush)) throw engine::FatalError(soundFile + ": cannot be written");
+}
+
+int Run(int argc, char** argv) {
+  driver::Options options;
+  std::string soundFile;
+  if (!ReadOptions(argc, argv, options, soundFile)) return EXIT_SUCCESS;
+  QuitOnSignals();
+  if (soundFile.empty()) {
+    Serve(options);
+  } else {
+    ServeAndRecord(options, soundFile);
+  }
+  return engine::faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return platform::RunProgram("grimvale-drive", [&] { return Run(argc, argv); });
+}
