@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/manager/Manager_Medium.h"
 #include "engine/scene/Faults.h"
 #include "engine/scene/Journal.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +21,10 @@ std::vector<std::string> AssetFoldersFor(const platform::LaunchOptions& options)
   return {options.overlay, shipped};
 }
 
+bool ReadsChinese() {
+  return game::Manager_Medium::Instance && game::Record().GameLanguage == game::LanguageEnum::Chinese;
+}
+
 void Pause(World& world, bool paused) {
   if (paused) world.Get<Pointer>().Cancel();
   world.SetPaused(paused);
@@ -32,8 +37,10 @@ Game::Game(const platform::LaunchOptions& options, const Surroundings& surroundi
       surroundings_(surroundings),
       device_(options),
       assets_(AssetFoldersFor(options)),
+      outside_(device_, ReadsChinese),
       world_(surroundings.seed) {
   ProvideTo(world_);
+  outside_.ProvideTo(world_);
 }
 
 Game::~Game() = default;
@@ -48,6 +55,7 @@ void Game::ProvideTo(World& world) {
 void Game::Start() { world_.Get<engine::Scenes>().LoadNow(firstScene_); }
 
 void Game::Frame(double seconds) {
+  outside_.Poll();
   if (paused_ || quit_) return;
   Shown().Frame(seconds);
   SettleInterlude();

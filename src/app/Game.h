@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Interlude.h"
+#include "platform/outside/OutsideServices.h"
 
 namespace engine {
 struct Journal;
@@ -67,6 +68,7 @@ class Game final : public platform::Controls, public platform::Interlude {
   Surroundings surroundings_;
   platform::DesktopDevice device_;
   engine::AssetFolders assets_;
+  platform::OutsideServices outside_;
   engine::World world_;
 
   std::unique_ptr<engine::World> interlude_;
