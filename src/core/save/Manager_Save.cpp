@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "core/data/Rows.h"
+#include "core/framework/Utils.h"
 #include "core/save/SaveFormat.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Faults.h"
@@ -19,6 +18,8 @@ constexpr int kLowestBoxLevel = 3;
 constexpr int kHighestBoxLevel = 7;
 
 std::string DeviceKey() { return SaveKey(engine::Service<platform::Device>().Identifier()); }
+
+int SortRule(const BagItemPtr& a, const BagItemPtr& b) { return (a->Id > b->Id) - (a->Id < b->Id); }
 
 }  // namespace
 
@@ -83,8 +84,9 @@ BagItemPtr Manager_Save::AddEquipToBag(const WeaponData& data, int level, bool i
 void Manager_Save::AddEquipToBag(BagItemPtr newItem) { playerInformation.BagItems.push_back(std::move(newItem)); }
 
 void Manager_Save::SortBag() {
-  std::erase_if(playerInformation.BagItems, IsEmpty);
-  std::ranges::stable_sort(playerInformation.BagItems, {}, &BagItem::Id);
+  std::vector<BagItemPtr>& bag = playerInformation.BagItems;
+  std::erase_if(bag, IsEmpty);
+  bag = Utils::GuiBingSort(bag, 0, static_cast<int>(bag.size()) - 1, SortRule);
 }
 
 void Manager_Save::AppPaused(bool paused) {
