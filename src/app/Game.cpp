@@ -17,8 +17,9 @@ using engine::World;
 
 std::vector<std::string> AssetFoldersFor(const platform::LaunchOptions& options) {
   const std::string shipped = platform::environment::AssetFolder();
-  if (options.overlay.empty()) return {shipped};
-  return {options.overlay, shipped};
+  const std::string packed = platform::environment::PackedFolder();
+  if (options.overlay.empty()) return {shipped, packed};
+  return {options.overlay, shipped, packed};
 }
 
 bool ReadsChinese() {

@@ -27,6 +27,8 @@ fs::path AssetFolder() {
   return (fs::read_symlink("/proc/self/exe").parent_path() / "../share/grimvale/assets").lexically_normal();
 }
 
+fs::path PackedFolder() { return AssetFolder().replace_filename("packed"); }
+
 fs::path DefaultDataFolder() {
   fs::path folder = UserFolder("XDG_DATA_HOME", ".local/share");
   if (folder.empty()) throw engine::FatalError("HOME is not set: say where to keep the save with --data-dir");

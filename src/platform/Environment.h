@@ -11,6 +11,8 @@ std::string Variable(const char* name);
 
 /// Found from the program's own place, so that the working directory and the install prefix do not matter.
 std::filesystem::path AssetFolder();
+/// The assets that the build makes: the bundles.
+std::filesystem::path PackedFolder();
 /// Throws a FatalError for a user without a home.
 std::filesystem::path DefaultDataFolder();
 /// Empty when there is no such file.

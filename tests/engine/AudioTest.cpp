@@ -162,6 +162,15 @@ TEST_F(AudioTest, TheLoudestBattleDoesNotClip) {
   EXPECT_EQ(flatTops, 0);
 }
 
+TEST_F(AudioTest, EveryClipIsAsLongAsItSays) {
+  for (const std::string& path : assets::FindAll("Audio", ".ogg")) {
+    const Asset<AudioClip> clip = assets::Load<AudioClip>(path);
+    Decoder decoder(clip->encoded);
+    decoder.Seek(clip->seconds - 0.05);
+    EXPECT_NEAR(decoder.Read(1).size() / decoder.Channels(), 0.05 * decoder.Rate(), 2) << path;
+  }
+}
+
 TEST_F(AudioTest, ABrokenClipIsNamed) {
   files.Write("Audio/cut.ogg", Clip("click")->encoded.substr(0, 200));
   EXPECT_THAT([] { Clip("cut"); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("Audio/cut.ogg")));

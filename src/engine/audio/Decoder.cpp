@@ -15,6 +15,7 @@ struct Decoder::File {
   std::string_view bytes;
   ogg_int64_t offset = 0;
   OggVorbis_File vorbis{};
+  bool decoding = false;
 
   ~File() { ov_clear(&vorbis); }
 
@@ -39,20 +40,41 @@ struct Decoder::File {
 Decoder::Decoder(std::string_view encoded) : file_(std::make_unique<File>()) {
   file_->bytes = encoded;
   const ov_callbacks callbacks{File::Read, File::Seek, nullptr, File::Tell};
-  const bool opened = ov_open_callbacks(file_.get(), &file_->vorbis, nullptr, 0, callbacks) == 0;
-  if (!opened || Channels() > 2 || Seconds() <= 0) throw std::runtime_error("expected Ogg Vorbis in mono or stereo");
+  const bool opened = ov_test_callbacks(file_.get(), &file_->vorbis, nullptr, 0, callbacks) == 0;
+  if (opened) {
+    channels_ = ov_info(&file_->vorbis, 0)->channels;
+    rate_ = static_cast<int>(ov_info(&file_->vorbis, 0)->rate);
+  }
+  if (!opened || channels_ > 2 || Seconds() <= 0) throw std::runtime_error("expected Ogg Vorbis in mono or stereo");
 }
 
 Decoder::~Decoder() = default;
 
-int Decoder::Channels() const { return ov_info(&file_->vorbis, 0)->channels; }
-int Decoder::Rate() const { return static_cast<int>(ov_info(&file_->vorbis, 0)->rate); }
-double Decoder::Seconds() const { return ov_time_total(&file_->vorbis, -1); }
-void Decoder::Seek(double seconds) { ov_time_seek(&file_->vorbis, seconds); }
+// Each page of the file tells how many samples there are up to its end.
+double Decoder::Seconds() const {
+  constexpr std::string_view kPageMark("OggS\0", 5);
+  constexpr std::size_t kPageHeaderBytes = 27;
+  const std::size_t lastPage = file_->bytes.rfind(kPageMark, file_->bytes.size() - kPageHeaderBytes);
+  std::uint64_t samples = 0;
+  const std::string_view count = file_->bytes.substr(lastPage + kPageMark.size() + 1, sizeof(samples));
+  for (auto byte = count.rbegin(); byte != count.rend(); ++byte)
+    samples = samples << 8 | static_cast<std::uint8_t>(*byte);
+  return static_cast<double>(static_cast<std::int64_t>(samples)) / Rate();
+}
+
+void Decoder::StartDecoding() {
+  if (!std::exchange(file_->decoding, true)) ov_test_open(&file_->vorbis);
+}
+
+void Decoder::Seek(double seconds) {
+  StartDecoding();
+  ov_time_seek(&file_->vorbis, seconds);
+}
 
 std::vector<std::int16_t> Decoder::Read(double seconds, bool loop) {
   constexpr int kSampleBytes = sizeof(std::int16_t);
   std::vector<std::int16_t> samples(std::lround(seconds * Rate()) * Channels());
+  StartDecoding();
   std::size_t filled = 0;
   bool justRewound = false;
   while (filled < samples.size()) {

@@ -14,8 +14,8 @@ class Decoder {
   explicit Decoder(std::string_view encoded);
   ~Decoder();
 
-  int Channels() const;
-  int Rate() const;
+  int Channels() const { return channels_; }
+  int Rate() const { return rate_; }
   double Seconds() const;
 
   void Seek(double seconds);
@@ -24,7 +24,13 @@ class Decoder {
 
  private:
   struct File;
+
+  /// Sets up the codec, which is most of the cost of opening a clip, and needless for asking its length.
+  void StartDecoding();
+
   std::unique_ptr<File> file_;
+  int channels_ = 0;
+  int rate_ = 0;
 };
 
 }  // namespace engine
