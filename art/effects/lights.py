@@ -5,6 +5,9 @@ import numpy as np
 from effects.field import TAU, bell, ease, picture, polar, ramp
 
 FIRE = ((0, "#d8280c"), (0.25, "#ff6a10"), (0.5, "#ffb020"), (0.75, "#ffe668"), (1, "#fffce0"))
+ELECTRICITY = ((0, "#f08800"), (0.4, "#ffd810"), (0.9, "#fffff0"))
+STUN = ((0, "#1450f0"), (0.4, "#38b4ff"), (0.9, "#ffffff"))
+LASER = ((0, "#9018f0"), (0.55, "#f050ff"), (1, "#ffffff"))
 
 
 def glow(f):
@@ -68,11 +71,11 @@ def muzzle(f):
     """A tongue of fire from a barrel at the left edge, with two barbs to each side."""
     def side(sign):
         reach = f.random.uniform(0.7, 0.95)
-        return [(-0.85, sign * 0.2), (f.random.uniform(-0.55, -0.35), sign * reach), (-0.45, sign * 0.33),
-                (f.random.uniform(0.1, 0.3), sign * reach * 0.65), (0.05, sign * 0.24)]
+        return [(-0.93, sign * 0.22), (-0.72, sign * 0.48), (f.random.uniform(-0.2, 0), sign * reach),
+                (-0.3, sign * 0.46), (f.random.uniform(0.35, 0.55), sign * reach * 0.62), (0.25, sign * 0.26)]
 
     mask = f.polygon([(-0.97, 0), *side(1), (0.97, 0), *side(-1)[::-1]])
-    heat = f.depth(mask) / 0.24 + 0.3 - 0.12 * f.x
+    heat = f.depth(mask) / 0.3 + 0.3 - 0.12 * f.x
     return picture(np.maximum(mask, 0.7 * f.blur(mask, 0.07)) * ease(np.abs(f.y), 1, 0.9), ramp(heat, *FIRE))
 
 
@@ -85,40 +88,62 @@ def flame(f):
     return picture(f.blur(mask * 1.0, 0.03), ramp(heat, *FIRE))
 
 
-def _lightning(f, paths, width):
+def _lightning(f, paths, width, colours):
+    """A white core in a sheath whose edge is dark enough to show on snow."""
     core = np.maximum.reduce([f.stroke(path, width * 0.6**i) for i, path in enumerate(paths)])
-    return np.maximum(core, np.clip(1.5 * f.blur(core, width * 1.3), 0, 0.7))
+    sheath = f.blur(core, width * 0.9)
+    alpha = np.maximum(core, ease(sheath, 0.01, 0.24)) * ease(np.abs(f.y), 1, 0.85)
+    return picture(alpha, ramp(np.maximum(f.blur(core, width * 0.15), 1.4 * sheath), *colours))
 
 
-def arc(f):
+def _arc(f, colours):
     """A forked spark that leaps from the left edge to the right."""
-    trunk = [(x, (-1) ** i * f.random.uniform(0.03, 0.36)) for i, x in enumerate(np.linspace(-0.85, 0.85, 7))]
-    x, y = trunk[f.random.integers(2, 4)]
+    trunk = [(x, (-1) ** i * f.random.uniform(0, 0.3)) for i, x in enumerate(np.linspace(-0.8, 0.8, 6))]
+    x, y = trunk[f.random.integers(1, 4)]
     away = np.sign(y)
-    branch = [(x, y), (x + 0.1, away * 0.58), (x + 0.33, away * 0.5), (x + 0.5, away * 0.8)]
-    return picture(_lightning(f, [trunk, branch], 0.085))
+    branch = [(x, y), (x + 0.1, away * 0.52), (x + 0.33, away * 0.46), (x + 0.5, away * 0.75)]
+    return _lightning(f, [trunk, branch], 0.075, colours)
 
 
-def bolt(f):
+def _bolt(f, colours):
     """A length of lightning that repeats."""
     def strand(stray):
-        inner = [(x, f.random.uniform(-stray, stray)) for x in np.linspace(-0.75, 0.75, 6)]
+        inner = [(x, f.random.uniform(-stray, stray)) for x in np.linspace(-0.7, 0.7, 5)]
         return [(-1.1, 0), (-0.97, 0), *inner, (0.97, 0), (1.1, 0)]
 
-    core = _lightning(f, [strand(0.3), strand(0.6)], 0.2)
-    return picture(np.maximum(core, 0.45 * bell(f.y, 0.5)) * ease(np.abs(f.y), 1, 0.75))
+    return _lightning(f, [strand(0.25), strand(0.6)], 0.22, colours)
+
+
+def yellow_arc(f):
+    return _arc(f, ELECTRICITY)
+
+
+def blue_arc(f):
+    return _arc(f, STUN)
+
+
+def yellow_bolt(f):
+    return _bolt(f, ELECTRICITY)
+
+
+def blue_bolt(f):
+    return _bolt(f, STUN)
 
 
 def beam(f):
-    """A beam that repeats, pulsing a little along its length."""
-    girth = 1 + 0.14 * np.sin(f.x * np.pi)
-    return picture(np.maximum(ease(np.abs(f.y) * girth, 0.42, 0.28), 0.7 * bell(f.y, 0.55)) * ease(np.abs(f.y), 1, 0.7))
+    return picture(ease(np.abs(f.y), 0.9, 0.35))
+
+
+def laser(f):
+    """A beam that repeats, swelling a little along its length."""
+    off_centre = np.abs(f.y) * (1.14 + 0.14 * np.sin(f.x * np.pi))
+    return picture(ease(off_centre, 1, 0.3), ramp(ease(off_centre, 0.75, 0.1), *LASER))
 
 
 def tracer(f):
     """A bullet's streak with its head at the left, where a trail starts."""
-    heat = bell(f.y, 0.42) * (0.9 - 0.25 * f.x) + 0.25
-    return picture(ease(np.abs(f.y), 0.95, 0.35) * ease(f.x, -1, -0.92), ramp(heat, *FIRE))
+    heat = bell(f.y, 0.5) * (0.95 - 0.15 * f.x) + 0.25
+    return picture(ease(np.abs(f.y), 1, 0.5) * ease(f.x, -1, -0.96), ramp(heat, *FIRE))
 
 
 def shaft(f):

@@ -11,21 +11,50 @@ from effects import lights, matter, signs
 from effects.field import OVERSAMPLING, Field
 from kit.family import ASSETS, selected
 
-SHEET_WIDTH, SHEET_HEIGHT = 1024, 768
+SHEET_WIDTH, SHEET_HEIGHT = 1024, 1024
 # Each frame's edge is drawn out this far, so that its neighbours never bleed in when the sheet is shrunk.
 GUTTER = 4
 
 # painter: (width, height, frames), gutters included. A picture is named for its painter.
 CELS = {
-    lights.rays: (256, 256, 1), signs.target: (192, 192, 1), lights.halo: (192, 192, 1), lights.ring: (192, 192, 1),
-    lights.shock: (192, 192, 1), matter.splat: (128, 128, 4), matter.crack: (128, 128, 1), matter.frost: (128, 128, 1),
-    matter.puff: (128, 128, 4), matter.fireball: (128, 128, 4), lights.flash: (128, 128, 3),
-    lights.bubble: (128, 128, 1), lights.arc: (96, 96, 4), matter.scorch: (96, 96, 1), lights.glow: (96, 96, 1),
-    lights.star: (96, 96, 1), lights.muzzle: (128, 64, 3), lights.flame: (64, 64, 4), matter.mist: (64, 64, 2),
-    signs.chevron: (64, 64, 1), signs.arrow: (64, 64, 1), matter.coin: (64, 64, 1), matter.snowflake: (64, 64, 1),
-    lights.bolt: (128, 48, 8), matter.chunk: (48, 48, 4), matter.shard: (48, 48, 3), matter.drop: (48, 48, 1),
-    lights.dot: (32, 32, 1), lights.spark: (64, 32, 1), lights.beam: (64, 32, 1), lights.tracer: (64, 32, 1),
-    lights.shaft: (64, 32, 1), matter.plume: (96, 32, 1), signs.bar: (200, 32, 1), matter.casing: (48, 24, 1),
+    lights.rays: (256, 256, 1),
+    signs.target: (192, 192, 1),
+    lights.halo: (192, 192, 1),
+    lights.ring: (192, 192, 1),
+    lights.shock: (192, 192, 1),
+    matter.splat: (128, 128, 4),
+    matter.crack: (128, 128, 1),
+    matter.frost: (128, 128, 1),
+    matter.puff: (128, 128, 4),
+    matter.fireball: (128, 128, 4),
+    lights.flash: (128, 128, 3),
+    lights.bubble: (128, 128, 1),
+    lights.yellow_arc: (96, 96, 4),
+    lights.blue_arc: (96, 96, 4),
+    matter.scorch: (96, 96, 1),
+    lights.glow: (96, 96, 1),
+    lights.star: (96, 96, 1),
+    lights.muzzle: (128, 64, 3),
+    lights.flame: (64, 64, 4),
+    matter.mist: (64, 64, 2),
+    signs.chevron: (64, 64, 1),
+    signs.arrow: (64, 64, 1),
+    matter.coin: (64, 64, 1),
+    matter.snowflake: (64, 64, 1),
+    lights.yellow_bolt: (128, 48, 1),
+    lights.blue_bolt: (128, 48, 8),
+    matter.chunk: (48, 48, 4),
+    matter.shard: (48, 48, 3),
+    matter.drop: (48, 48, 1),
+    lights.dot: (32, 32, 1),
+    lights.spark: (64, 32, 1),
+    lights.beam: (32, 32, 1),
+    lights.laser: (64, 32, 1),
+    lights.tracer: (64, 32, 1),
+    lights.shaft: (64, 32, 1),
+    matter.plume: (96, 32, 1),
+    signs.bar: (200, 32, 1),
+    matter.casing: (48, 24, 1),
     matter.paper: (24, 24, 1),
 }
 

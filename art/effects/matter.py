@@ -22,13 +22,14 @@ def _billow(f):
 
 def puff(f):
     height = _billow(f)
-    shade = 0.66 + 0.34 * ease(f.lit(f.blur(height, 0.03)) + 0.2 * f.y, -0.1, 0.85)
-    return picture(ease(f.blur((height > 0) * 1.0, 0.04), 0.3, 0.95), shade)
+    shade = 0.72 + 0.28 * ease(f.lit(f.blur(height, 0.05)) + 0.25 * f.y, -0.1, 0.8)
+    return picture(ease(f.blur((height > 0) * 1.0, 0.06), 0.3, 0.98), shade)
 
 
 def fireball(f):
     height = _billow(f)
-    heat = 1.45 * f.blur(height, 0.035) - 0.3 * f.r + 0.03 * f.noise(0.15) - 0.05
+    creases = np.minimum(height - f.blur(height, 0.09), 0)
+    heat = 1.5 * f.blur(height, 0.025) + 2.2 * f.blur(creases, 0.02) - 0.3 * f.r + 0.04 * f.noise(0.15)
     return picture(ease(f.blur((height > 0) * 1.0, 0.035), 0.3, 0.9), ramp(heat, *FIRE))
 
 
@@ -40,7 +41,7 @@ def _wet(f, mask, roundness):
     """A liquid in greys, darker at its rim and with a gleam."""
     depth = f.depth(mask)
     light = f.lit(f.blur(np.sqrt(np.minimum(depth, roundness) * roundness), 0.02))
-    return picture(mask * 1.0, 0.6 + 0.22 * ease(depth, 0, roundness) + 0.18 * ease(light, 0.7, 0.95))
+    return picture(mask * 1.0, 0.68 + 0.2 * ease(depth, 0, roundness) + 0.12 * ease(light, 0.7, 0.95))
 
 
 def drop(f):

@@ -21,10 +21,6 @@ constexpr int kForkKinks = 3;
 /// Keeps a stray far-off point from making millions of quads.
 constexpr int kMostPieces = 256;
 
-Vec3 Wander(Random& random, const DrawList& list, Vec3 direction, float reach) {
-  return Across(list, direction) * random.Range(-reach, reach);
-}
-
 /// The path with kinks between its points.
 std::vector<Vec3> Kinked(const std::vector<Vec3>& path, float jitter, const DrawList& list, Random& random) {
   std::vector<Vec3> kinked{path.front()};
@@ -33,7 +29,8 @@ std::vector<Vec3> Kinked(const std::vector<Vec3>& path, float jitter, const Draw
     const int pieces = std::clamp(CeilToInt(glm::length(leg) / (jitter * kKinkSpacing)), 1, kMostPieces);
     for (int piece = 1; piece < pieces; ++piece) {
       const float share = static_cast<float>(piece) / static_cast<float>(pieces);
-      kinked.push_back(path[i - 1] + leg * share + Wander(random, list, leg, jitter));
+      const float side = piece % 2 == 0 ? 1 : -1;
+      kinked.push_back(path[i - 1] + leg * share + Across(list, leg) * (side * jitter * random.Value()));
     }
     kinked.push_back(path[i]);
   }
@@ -45,7 +42,9 @@ std::vector<Vec3> Fork(Vec3 from, Vec3 leg, float jitter, const DrawList& list, 
   const float side = random.Value() < 0.5f ? -1 : 1;
   const Vec3 step = (Normalized(leg) + Across(list, leg) * side) * jitter;
   std::vector<Vec3> fork{from};
-  for (int i = 0; i < kForkKinks; ++i) fork.push_back(fork.back() + step + Wander(random, list, step, jitter));
+  for (int i = 0; i < kForkKinks; ++i) {
+ fork.push_back(fork.back() + step + Across(list, step) * random.Range(-jitter, jitter));
+}
   return fork;
 }
 
