@@ -16,10 +16,23 @@ namespace {
 constexpr float kFlickersPerSecond = 20;
 /// The distance between lightning's kinks, for each unit of jitter.
 constexpr float kKinkSpacing = 2.2f;
+/// The cosine of the slightest bend that counts as a corner.
+constexpr float kStraight = 0.99f;
 constexpr float kForkThickness = 0.6f;
 constexpr int kForkKinks = 3;
 /// Keeps a stray far-off point from making millions of quads.
 constexpr int kMostPieces = 256;
+
+/// The path's ends and corners. A trail has a point for every frame, which would hold lightning straight.
+std::vector<Vec3> Corners(const std::vector<Vec3>& path) {
+  std::vector<Vec3> corners{path.front()};
+  for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+    const float straightness = glm::dot(Normalized(path[i] - corners.back()), Normalized(path[i + 1] - path[i]));
+    if (straightness < kStraight) corners.push_back(path[i]);
+  }
+  corners.push_back(path.back());
+  return corners;
+}
 
 /// The path with kinks between its points.
 std::vector<Vec3> Kinked(const std::vector<Vec3>& path, float jitter, const DrawList& list, Random& random) {
@@ -43,8 +56,8 @@ std::vector<Vec3> Fork(Vec3 from, Vec3 leg, float jitter, const DrawList& list, 
   const Vec3 step = (Normalized(leg) + Across(list, leg) * side) * jitter;
   std::vector<Vec3> fork{from};
   for (int i = 0; i < kForkKinks; ++i) {
- fork.push_back(fork.back() + step + Across(list, step) * random.Range(-jitter, jitter));
-}
+    fork.push_back(fork.back() + step + Across(list, step) * random.Range(-jitter, jitter));
+  }
   return fork;
 }
 
@@ -102,7 +115,7 @@ void Ribbon::DrawAlong(DrawList& list, std::vector<Vec3> path) const {
   if (jitter_ > 0) {
     // Seeded by the moment and the place, since drawing must not use up any of the world's chance.
     Random random(static_cast<std::uint64_t>(Time::Now() * kFlickersPerSecond) + std::hash<float>()(path.back().x));
-    path = Kinked(path, jitter_, list, random);
+    path = Kinked(Corners(path), jitter_, list, random);
     for (std::size_t i = 1; i + 1 < path.size(); ++i) {
       if (random.Value() >= forking_) continue;
       AppendBand(vertices, list, Fork(path[i], path[i - 1] - path[i], jitter_, list, random), kForkThickness, true);
