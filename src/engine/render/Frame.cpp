@@ -86,7 +86,8 @@ class CanvasRecorder final : public Painter {
   CanvasRecorder(Frame& frame, float pixelsPerUnit) : frame_(frame), pixelsPerUnit_(pixelsPerUnit) {}
 
   void Quads(const Brush& brush, std::span<const QuadVertex> vertices) override {
-    const bool solid = brush.blend != Blend::Add && !brush.material && (!brush.texture || brush.texture->IsOpaque());
+    const bool seeThrough = brush.blend == Blend::Add || (brush.blend == Blend::Alpha && brush.texture);
+    const bool solid = !seeThrough && !brush.material;
     const bool covers = solid && !clip_ && vertices.size() >= 4 && FillsCanvas(vertices.first(4));
     if (covers) {
       frame_.Clear();

@@ -88,7 +88,7 @@ void GraphicsDevice::WarmUp() {
   const Material surface{"Model"};
   const Asset<Material> shadow = assets::Load<Material>("Materials/Shadow");
   const Asset<Texture> picture = assets::Load<Texture>("Shaders/Blank");
-  const Texture glyphs(picture->Width(), picture->Height(), Texture::Format::Rgba);
+  const Texture sheet(picture->Width(), picture->Height(), Texture::Format::Rgba);
 
   Frame frame;
   const auto addQuad = [&](const Brush& brush, float uv = 1) {
@@ -101,8 +101,11 @@ void GraphicsDevice::WarmUp() {
     addQuad({});
     addQuad({picture.get()});
     addQuad({picture.get()}, 2);
-    addQuad(inScene ? Brush{.material = shadow.get()} : Brush{&glyphs});
-    if (!inScene) continue;
+    addQuad(inScene ? Brush{.material = shadow.get()} : Brush{&sheet});
+    if (!inScene) {
+      addQuad({&sheet, Blend::Opaque});
+      continue;
+    }
     for (const Blend blend : {Blend::Opaque, Blend::Alpha}) {
       pass.meshes.push_back({&model, &mesh, 0, 3, 0, Mat4(1), &surface, &kNoParameters, kWhite, blend});
     }

@@ -46,7 +46,8 @@ class Painter {
   virtual ~Painter() = default;
 
   /// Four vertices to a quad, in order around it; seen from both sides. The texture repeats where a uv leaves 0 to 1.
-  /// An opaque quad that fills the canvas spares the drawing of everything behind it, the 3-D scene included.
+  /// A first quad that fills the canvas, opaque by its blend or its plain colour, spares the drawing of everything
+  /// behind it, the 3-D scene included.
   virtual void Quads(const Brush& brush, std::span<const QuadVertex> vertices) = 0;
   /// Nothing is drawn outside `bounds` until the next call.
   virtual void Clip(std::optional<Bounds2> bounds) = 0;

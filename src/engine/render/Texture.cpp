@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <stb_image.h>
 
-#include <algorithm>
 #include <deque>
 
 #include "engine/render/TextureSource.h"
@@ -20,16 +19,11 @@ const stbi_uc* Bytes(const std::string& contents) { return reinterpret_cast<cons
   throw FatalError(fmt::format("{}: not a picture ({})", file, stbi_failure_reason()));
 }
 
-/// Answers whether all the pixels were opaque.
-bool Premultiply(std::vector<std::uint8_t>& pixels) {
-  bool opaque = true;
+void Premultiply(std::vector<std::uint8_t>& pixels) {
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     const int alpha = pixels[i + 3];
-    if (alpha == 255) continue;
-    opaque = false;
     for (int channel = 0; channel < 3; ++channel) pixels[i + channel] = (pixels[i + channel] * alpha + 127) / 255;
   }
-  return opaque;
 }
 
 }  // namespace
@@ -52,18 +46,13 @@ Asset<Texture> Texture::Load(const std::string& path) {
 Texture::Texture(int width, int height, Format format)
     : width_(width), height_(height), source_(std::make_shared<TextureSource>(TextureSource{width, height, format})) {}
 
-bool Texture::IsOpaque() const { return source_->opaque; }
-
 void Texture::Write(int x, int y, int width, int height, const std::uint8_t* pixels) {
   if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_) {
     throw std::out_of_range("a write reaches outside its texture");
   }
-  std::erase_if(source_->patches, [&](const TextureSource::Patch& old) {
-    return old.x >= x && old.y >= y && old.x + old.width <= x + width && old.y + old.height <= y + height;
-  });
   std::vector<std::uint8_t> copy(pixels, pixels + width * height * source_->Channels());
   if (source_->format == Format::Rgba) Premultiply(copy);
-  source_->patches.push_back({x, y, width, height, std::move(copy), ++source_->revision});
+  source_->patches.push_back({x, y, width, height, std::move(copy)});
 }
 
 std::shared_ptr<TextureSource> TextureSource::TakeNewlyLoaded() {
@@ -72,7 +61,7 @@ std::shared_ptr<TextureSource> TextureSource::TakeNewlyLoaded() {
   return source;
 }
 
-std::vector<std::uint8_t> TextureSource::Decode() {
+std::vector<std::uint8_t> TextureSource::Decode() const {
   const std::string contents = assets::Read(file);
   int fileWidth = 0;
   int fileHeight = 0;
@@ -81,7 +70,7 @@ std::vector<std::uint8_t> TextureSource::Decode() {
       stbi_image_free);
   if (!decoded || fileWidth != width || fileHeight != height) FailToDecode(file);
   std::vector<std::uint8_t> pixels(decoded.get(), decoded.get() + 4 * width * height);
-  opaque = Premultiply(pixels);
+  Premultiply(pixels);
   return pixels;
 }
 

@@ -23,9 +23,8 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  /// Known to let nothing show through; false until it has been drawn.
-  bool IsOpaque() const;
-  /// Replaces a rectangle with tightly packed rows.
+  /// Replaces a rectangle with tightly packed rows. They are handed over to the first screen that draws this, and no
+  /// copy is kept.
   void Write(int x, int y, int width, int height, const std::uint8_t* pixels);
 
  private:

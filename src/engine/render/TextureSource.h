@@ -4,8 +4,7 @@
 
 namespace engine {
 
-/// Where a texture's pixels come from, kept so that any number of screens can each make their own copy. Their
-/// colours are multiplied by their alpha.
+/// Where a texture's pixels come from. Their colours are multiplied by their alpha.
 struct TextureSource {
   struct Patch {
     int x;
@@ -13,8 +12,6 @@ struct TextureSource {
     int width;
     int height;
     std::vector<std::uint8_t> pixels;
-    /// The write that made it, counting from 1.
-    int revision;
   };
 
   /// One of the files' textures that nothing has asked about yet, or null.
@@ -22,17 +19,15 @@ struct TextureSource {
 
   int Channels() const { return format == Texture::Format::Rgba ? 4 : 1; }
   /// The rows of the file.
-  std::vector<std::uint8_t> Decode();
+  std::vector<std::uint8_t> Decode() const;
 
   int width = 0;
   int height = 0;
   Texture::Format format = Texture::Format::Rgba;
   /// Empty for a picture that code fills.
   std::string file;
-  /// What code has written, oldest first.
+  /// What code has written and no screen has taken yet, oldest first.
   std::vector<Patch> patches;
-  int revision = 0;
-  bool opaque = false;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ void Halve(std::vector<std::uint8_t>& pixels, int& width, int& height) {
   }
 }
 
-void UploadFile(TextureSource& source) {
+void UploadFile(const TextureSource& source) {
   std::vector<std::uint8_t> pixels = source.Decode();
   int width = source.width;
   int height = source.height;
@@ -56,9 +56,8 @@ void MakeClear(const TextureSource& source) {
   }
 }
 
-void UploadPatches(const TextureSource& source, int afterRevision) {
-  for (const TextureSource::Patch& patch : source.patches) {
-    if (patch.revision <= afterRevision) continue;
+void UploadPatches(TextureSource& source) {
+  for (const TextureSource::Patch& patch : std::exchange(source.patches, {})) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, FormatOf(source), GL_UNSIGNED_BYTE,
                     patch.pixels.data());
   }
@@ -84,11 +83,11 @@ void TextureStore::Bind(const Texture& texture, bool repeats) {
 }
 
 void TextureStore::Bind(const std::shared_ptr<TextureSource>& source) {
-  Entry& entry = entries_[source];
-  entry.lastFrame = frame_;
-  glBindTexture(GL_TEXTURE_2D, entry.texture);
-  if (entry.revision < 0) source->file.empty() ? MakeClear(*source) : UploadFile(*source);
-  if (entry.revision < source->revision) UploadPatches(*source, std::exchange(entry.revision, source->revision));
+  const auto [entry, isNew] = entries_.try_emplace(source);
+  entry->second.lastFrame = frame_;
+  glBindTexture(GL_TEXTURE_2D, entry->second.texture);
+  if (isNew) source->file.empty() ? MakeClear(*source) : UploadFile(*source);
+  UploadPatches(*source);
 }
 
 void TextureStore::Tend() {

@@ -23,7 +23,6 @@ class TextureStore {
  private:
   struct Entry {
     GlTexture texture;
-    int revision = -1;
     int lastFrame = 0;
   };
 
