@@ -12,7 +12,11 @@ using support::Json;
 using testing::ElementsAre;
 
 /// Writes what happens to it into the journal.
-class Witness final : public Component, public PressHandler, public ClickHandler, public DragHandler, public DropHandler {
+class Witness final : public Component,
+                      public PressHandler,
+                      public ClickHandler,
+                      public DragHandler,
+                      public DropHandler {
  public:
   void OnPointerUp(const PointerEvent&) override { Note("up"); }
   void OnPointerClick(const PointerEvent&) override { Note("click"); }
@@ -51,7 +55,7 @@ class DriverTest : public support::GameTest {
 };
 
 TEST_F(DriverTest, PathsPickAmongActiveDescendants) {
-  const std::pair<const char*, const char*> cases[] = {{"Cell", "a"},     {"Canvas/Cell[1]", "b"}, {"Bag/#0", "a"},
+  const std::pair<const char*, const char*> cases[] = {{"Cell", "a"},      {"Canvas/Cell[1]", "b"}, {"Bag/#0", "a"},
                                                        {"Bag/#1/#0", "b"}, {"Row/Cell", "b"},       {"The Label", "a"}};
   for (const auto& [path, tag] : cases) {
     Do(std::string("tap ") + path);

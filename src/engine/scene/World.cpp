@@ -75,7 +75,7 @@ void World::Install(std::size_t index, std::unique_ptr<System> system) {
 
 void World::Run(Phase phase) {
   // By index: one system's work may bring another into being.
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Run(phase);  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Run(phase);
 }
 
 void World::RunStarts() {
