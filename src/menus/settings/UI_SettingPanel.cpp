@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-enum TextPosition { kMusic = 2, kSound, kShake, kRaise, kLanguage };
+enum TextPosition { kTitle, kMusic = 2, kSound, kShake, kRaise, kLanguage };
 enum LanguageOption { kChineseOption, kEnglishOption };
 
 void ShowSwitch(Node& control, bool on) {
@@ -20,7 +20,7 @@ REGISTER_COMPONENT(UI_SettingPanel);
 
 void UI_SettingPanel::Describe(Fields& fields) {
   BIND(fields, btn_music, btn_sound, btn_shake, btn_raise, btn_language);
-  BIND(fields, text_music, text_sound, text_shake, text_raise, text_setLanguage);
+  BIND(fields, text_title, text_music, text_sound, text_shake, text_raise, text_setLanguage);
 }
 
 void UI_SettingPanel::Start() {
@@ -37,6 +37,7 @@ void UI_SettingPanel::OnEnter() {
 }
 
 void UI_SettingPanel::SetContent() {
+  text_title->SetText(Line(kTitle));
   text_music->SetText(Line(kMusic));
   text_sound->SetText(Line(kSound));
   text_shake->SetText(Line(kShake));

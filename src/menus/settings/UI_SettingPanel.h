@@ -27,7 +27,7 @@ class UI_SettingPanel final : public Panel {
   /// Each has two children: its look when on, and when off.
   Ref<Node> btn_music, btn_sound, btn_shake, btn_raise;
   Ref<Dropdown> btn_language;
-  Ref<Text> text_music, text_sound, text_shake, text_raise, text_setLanguage;
+  Ref<Text> text_title, text_music, text_sound, text_shake, text_raise, text_setLanguage;
 };
 
 }  // namespace game
