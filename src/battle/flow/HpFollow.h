@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/framework/Behaviour.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class Enemy_Base;
+
+/// The health bar that floats over an enemy. Each enemy object gets one when it is first made, and keeps it through all
+/// its lives in the pool.
+class HpFollow final : public Behaviour {
+ public:
+  Ref<Enemy_Base> Enemy;
+
+  void ShowHp(bool isShow);
+  /// Fills the bar by the enemy's hit points.
+  void SetHp();
+  /// 1 is full.
+  void SetHp(int value);
+
+  void Describe(Fields& fields) override;
+  void LateUpdate() override;
+
+ private:
+  Ref<Image> HpSlider;
+};
+
+}  // namespace game
