@@ -61,7 +61,7 @@ std::shared_ptr<TextureSource> TextureSource::TakeNewlyLoaded() {
   return source;
 }
 
-std::vector<std::uint8_t> TextureSource::Decode() const {
+std::vector<std::uint8_t> TextureSource::ReadFile() const {
   const std::string contents = assets::Read(file);
   int fileWidth = 0;
   int fileHeight = 0;
@@ -69,7 +69,11 @@ std::vector<std::uint8_t> TextureSource::Decode() const {
       stbi_load_from_memory(Bytes(contents), static_cast<int>(contents.size()), &fileWidth, &fileHeight, nullptr, 4),
       stbi_image_free);
   if (!decoded || fileWidth != width || fileHeight != height) FailToDecode(file);
-  std::vector<std::uint8_t> pixels(decoded.get(), decoded.get() + 4 * width * height);
+  return {decoded.get(), decoded.get() + 4 * width * height};
+}
+
+std::vector<std::uint8_t> TextureSource::Decode() const {
+  std::vector<std::uint8_t> pixels = ReadFile();
   Premultiply(pixels);
   return pixels;
 }

@@ -18,7 +18,9 @@ struct TextureSource {
   static std::shared_ptr<TextureSource> TakeNewlyLoaded();
 
   int Channels() const { return format == Texture::Format::Rgba ? 4 : 1; }
-  /// The rows of the file.
+  /// The rows of the file, as it holds them.
+  std::vector<std::uint8_t> ReadFile() const;
+  /// The same rows, ready to draw with.
   std::vector<std::uint8_t> Decode() const;
 
   int width = 0;

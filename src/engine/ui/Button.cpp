@@ -36,7 +36,11 @@ void Button::Shade(bool held) {
   }
 }
 
-void ToggleGroup::Describe(Fields& fields) { BIND(fields, allowSwitchOff); }
+void ToggleGroup::Describe(Fields& fields) {
+  BIND(fields, allowSwitchOff);
+  // Declared so that a clone knows its active toggle before that toggle has woken.
+  fields.Add("active", active_, false);
+}
 
 void Toggle::Describe(Fields& fields) {
   Button::Describe(fields);

@@ -1,11 +1,9 @@
 #include "engine/ui/Sheets.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <cstring>
 
-#include "engine/scene/Faults.h"
+#include "engine/render/TextureSource.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 
@@ -19,17 +17,14 @@ constexpr int kShelfStep = 16;
 constexpr int kMostHalvings = 3;
 /// Smooth filtering copes with a picture drawn down to about this scale.
 constexpr float kSmallestScale = 0.5f;
-constexpr float kOutlineSteps = 4;
+constexpr float kOutlineSteps = 8;
 
-Bitmap Decode(const std::string& file) {
-  const std::string png = assets::Read(file);
-  Bitmap bitmap;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
-                                          &bitmap.width, &bitmap.height, nullptr, 4);
-  if (!pixels) throw FatalError(file + ": not a PNG picture");
-  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-  std::memcpy(bitmap.pixels.data(), pixels, bitmap.pixels.size() * 4);
-  stbi_image_free(pixels);
+Bitmap Decode(const Sprite& sprite) {
+  const TextureSource file{
+      .width = RoundToInt(sprite.size.x), .height = RoundToInt(sprite.size.y), .file = sprite.path + ".png"};
+  const std::vector<std::uint8_t> bytes = file.ReadFile();
+  Bitmap bitmap{file.width, file.height, std::vector<glm::u8vec4>(bytes.size() / 4)};
+  std::memcpy(bitmap.pixels.data(), bytes.data(), bytes.size());
   return bitmap;
 }
 
@@ -92,7 +87,7 @@ const SheetSprite& Sheets::Place(const Sprite& sprite, float pixelsPerTexel) {
   const std::pair key(sprite.path, halvings);
   if (const auto found = sprites_.find(key); found != sprites_.end()) return found->second;
 
-  Bitmap bitmap = Decode(sprite.path + ".png");
+  Bitmap bitmap = Decode(sprite);
   const Coverage whole = CoverageOf(bitmap, {});
   const Coverage middle = sprite.borders.Total() == Vec2(0) ? whole : CoverageOf(bitmap, sprite.borders);
   for (int i = 0; i < halvings; ++i) bitmap = Halve(bitmap);

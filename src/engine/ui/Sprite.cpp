@@ -20,7 +20,8 @@ Insets BordersOf(const std::string& path) {
 }  // namespace
 
 Asset<Sprite> Sprite::Load(const std::string& path) {
-  const Asset<Texture> texture = assets::Load<Texture>(path);
+  // Not kept: a sprite is drawn from the sheets.
+  const Asset<Texture> texture = Texture::Load(path);
   return std::make_shared<Sprite>(Sprite{path, Vec2(texture->Width(), texture->Height()), BordersOf(path)});
 }
 

@@ -75,7 +75,7 @@ void Text::Paint(Painter& painter, float alpha) {
         const Vec2 origin = glm::round(Vec2(pen, baseline) * density) - Vec2(0, std::round(drop * pixels));
         pen += LetterWidth(character) * block.size;
         if (character <= ' ') continue;
-        const auto& [region, area] = sheets.Place(character, pixels, thickness * pixels);
+        const auto& [region, area] = sheets.Place(character, pixels, (ExtraWeight(character) + thickness) * pixels);
         if (!region.texture) continue;
         quads.Upright({region.texture}, {(origin + area.min) / density, (origin + area.max) / density}, region.uv,
                       tint);

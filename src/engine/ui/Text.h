@@ -16,7 +16,7 @@ class Text final : public Graphic {
   bool wrap = true;
   float lineSpacing = 1.2f;
   /// The thickness of the outline and the drop of the shadow under it, as fractions of the size.
-  float outline = 1.0f / 12;
+  float outline = 0.075f;
   float shadow = 0.05f;
   Color outlineColor{0.063f, 0.078f, 0.169f, 1};
   /// Above 0, the rect's width follows the text up to this much: for a label in a row.

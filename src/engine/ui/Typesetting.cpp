@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr float kLetterGap = 0.025f;
+constexpr float kLetterGap = 0.02f;
+constexpr float kLetterWeight = 0.017f;
+constexpr float kIdeographWeight = 0.005f;
 /// Lets a box that was measured from a text hold it.
 constexpr float kSlack = 0.01f;
 constexpr char32_t kFirstIdeograph = 0x2e80;
@@ -90,7 +92,11 @@ std::string EncodeUtf8(std::u32string_view text) {
   return bytes;
 }
 
-float LetterWidth(char32_t character) { return character < ' ' ? 0 : font::Advance(character) + kLetterGap; }
+float ExtraWeight(char32_t character) { return character < kFirstIdeograph ? kLetterWeight : kIdeographWeight; }
+
+float LetterWidth(char32_t character) {
+  return character < ' ' ? 0 : font::Advance(character) + 2 * ExtraWeight(character) + kLetterGap;
+}
 
 TypeBlock Typeset(std::string_view text, const TypeStyle& style, Vec2 box) {
   constexpr float kBoundless = std::numeric_limits<float>::infinity();

@@ -36,6 +36,9 @@ struct TypeBlock {
   Vec2 extent{0};
 };
 
+/// By how much a character of size 1 is thickened all round. The face is lighter than the art around it, but the
+/// strokes of Chinese characters have little room to grow.
+float ExtraWeight(char32_t character);
 /// How far the pen moves past a character of size 1, with the gap that keeps outlines apart.
 float LetterWidth(char32_t character);
 
