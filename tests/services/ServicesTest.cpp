@@ -1,7 +1,5 @@
 #include "services/ServicesTest.h"
 
-#include <thread>
-
 #include "core/framework/UI_Base.h"
 #include "engine/scene/World.h"
 
@@ -27,7 +25,7 @@ std::string ServicesTest::Using(const TlsServer& server, const std::string& host
 platform::Http& ServicesTest::Http() { return engine::Service<platform::Http>(); }
 
 void ServicesTest::AwaitAnswers() {
-  for (; Http().InFlight() > 0; std::this_thread::sleep_for(std::chrono::milliseconds(1))) Http().Poll();
+  Http().CatchUp(std::chrono::seconds(10));
   Do("wait 0.02");
 }
 

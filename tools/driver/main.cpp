@@ -12,6 +12,9 @@
 
 namespace {
 
+/// The real time that a server gets, between commands, to answer what the game has just sent.
+constexpr std::chrono::milliseconds kServerPatience(200);
+
 volatile std::sig_atomic_t interrupted = 0;
 
 /// SIGINT and SIGTERM are the app's quit: they break off the wait for a line, or let the running command finish.
@@ -58,6 +61,7 @@ void Serve(const driver::Options& options) {
   driver::Driver driver(options);
   for (std::string line; !interrupted && !driver.GetGame().HasQuit() && std::getline(std::cin, line);) {
     std::cout << driver::ToLine(driver::Execute(driver, line)) << std::endl;
+    driver.GetGame().GetWorld().Provided<platform::Http>()->CatchUp(kServerPatience);
   }
   driver.GetGame().Quit();
 }

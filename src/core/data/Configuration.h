@@ -23,7 +23,7 @@ struct Configuration {
   float FogFartDis = 0;
   float BloodFogStartDis = 0;
   float BloodHpRate = 0;
-  /// One request in this many shows an interstitial.
+  /// One request in this many shows an interstitial; with 0, none does.
   int Interstitial = 0;
   /// Stages between requests for a rating.
   int CommentLv = 0;

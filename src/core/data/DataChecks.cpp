@@ -178,7 +178,6 @@ void Check(const ResourcesData& data, const Data& file) {
 
 void Check(const Configuration& config, const Data& file) {
   const std::pair<const char*, int> counts[] = {{"SceneCount", config.SceneCount},
-                                                {"Interstitial", config.Interstitial},
                                                 {"CommentLv", config.CommentLv},
                                                 {"BloodMoon", config.BloodMoon},
                                                 {"EliteInternal", config.EliteInternal},

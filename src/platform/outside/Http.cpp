@@ -106,6 +106,7 @@ Http::Answer Http::Send(const std::string& url, const std::string* json) {
     curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, json->c_str());
   }
 
+  lastSent_ = std::chrono::steady_clock::now();
   Answer answer = transfer.answer;
   if (curl_multi_add_handle(transfers_->multi, handle) != CURLM_OK) transfers_->End(handle, CURLE_FAILED_INIT);
   return answer;
@@ -117,6 +118,14 @@ void Http::Poll() {
   curl_multi_perform(transfers_->multi, &left);
   while (const CURLMsg* message = curl_multi_info_read(transfers_->multi, &left)) {
     if (message->msg == CURLMSG_DONE) transfers_->End(message->easy_handle, message->data.result);
+  }
+}
+
+void Http::CatchUp(std::chrono::milliseconds patience) {
+  constexpr int kNapMilliseconds = 5;
+  while (InFlight() > 0 && std::chrono::steady_clock::now() < lastSent_ + patience) {
+    curl_multi_poll(transfers_->multi, nullptr, 0, kNapMilliseconds, nullptr);
+    Poll();
   }
 }
 

@@ -36,6 +36,9 @@ class Http {
   /// Does whatever can be done without waiting. Call it once a frame.
   void Poll();
   std::size_t InFlight() const;
+  /// Waits until all is answered, or the newest request is `patience` old. Only for the driver, whose frames would
+  /// otherwise outrun even a server on the same machine.
+  void CatchUp(std::chrono::milliseconds patience);
 
  private:
   class Transfers;
@@ -43,6 +46,7 @@ class Http {
 
   std::string extraAuthority_;
   std::chrono::milliseconds timeOut_;
+  std::chrono::steady_clock::time_point lastSent_;
   /// Made by the first request: most runs never send one.
   std::unique_ptr<Transfers> transfers_;
 };
