@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Target.h"
 #include "battle/enemies/states/StateIds.h"
 #include "core/data/Enums.h"
 #include "core/data/LevelAssets.h"
@@ -36,7 +37,7 @@ class ArmsTrigger final : public Behaviour {
 /// Whatever the player can shoot: every kind of enemy, and the shields, ice walls and barrels. It owns the hit points,
 /// speeds and ranges, takes all damage through LoseHp, and runs the death. Enemies are pooled, so one object lives many
 /// lives, each of which begins with InitProp, InitFSM and FSM->SetDefaultState.
-class Enemy_Base : public Behaviour {
+class Enemy_Base : public Target {
  public:
   /// Above the enemy, for its bar and its damage numbers.
   Ref<Node> HpPoint;
@@ -89,8 +90,9 @@ class Enemy_Base : public Behaviour {
   /// One of the kind's clips for that purpose; empty if it has none.
   virtual std::string GetAniName(eAnimationTp aniType);
 
-  /// Counts the object's lives, so that whoever remembers an enemy can tell it from a later one in the same body.
-  int Life() const { return _life; }
+  void TakeHit(float damage, bool isCrit) final { LoseHp(RoundToInt(damage), isCrit, true); }
+  bool IsDead() const final { return NowHp <= 0; }
+  int Life() const final { return _life; }
 
   void Describe(Fields& fields) override;
   void Created() override;
