@@ -84,6 +84,15 @@ TEST_F(ProgramsTest, ABrokenAssetGivesOneLine) {
   ExpectRefusal(Command("grimvale-drive", {"--overlay", "overlay"}), "Scenes/Launch.json");
 }
 
+TEST_F(ProgramsTest, TheDriverGoesOnAfterAFaultAndFailsInTheEnd) {
+  folder.Write("overlay/Scenes/Launch.json", R"({"children": [{"name": "Lone", "components": {
+    "Manager_Medium": {"data": null, "save": null, "audios": null, "MainInBattleScene": null}}}]})");
+  Process driver(Command("grimvale-drive", {"--overlay", "overlay"}), "wait 0.1\n");
+  EXPECT_EQ(driver.Wait(), 1);
+  EXPECT_EQ(json::parse(driver.Output())["ok"], true);
+  EXPECT_THAT(driver.Errors(), HasSubstr("fault in Lone"));
+}
+
 TEST_F(ProgramsTest, NoDisplayGivesOneLine) {
   Words command = Command("grimvale", {});
   command.insert(command.begin(), {"env", "-u", "DISPLAY"});

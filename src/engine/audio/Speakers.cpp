@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <deque>
@@ -149,11 +151,23 @@ class Recorder final : public Speakers {
   double framesDue_ = 0;
 };
 
+/// Without a sound card ALSA prints a screenful of complaints, which would bury whatever the game has to say.
+ALCdevice* OpenDeviceQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
   try {
-    return std::make_unique<Speakers>(alcOpenDevice(nullptr));
+    return std::make_unique<Speakers>(OpenDeviceQuietly());
   } catch (const std::runtime_error&) {
     return nullptr;
   }
