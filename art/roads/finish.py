@@ -53,11 +53,13 @@ class Surroundings:
         centre, normal = centre_of(face.points), normal_of(face.points)
         middles = [(a + b) / 2 for a, b in zip(face.points, face.points[1:] + face.points[:1])]
         samples = [point.lerp(centre, 0.02) + normal * 0.02 for point in [centre] + face.points + middles]
+        # The sky would show through a gap in the ground, and a few rays miss what peeps out between two props.
+        is_ground = normal.y > 0.9 and centre.y < 0.01
         for sample in samples:
             for distance in VIEW_DISTANCES:
                 ray = Vector((EYE_X, EYE_HEIGHT, sample.z - distance)) - sample
                 in_view = abs(ray.x) < 1.5 - VIEW_SLOPE * ray.dot(FORWARD)
-                if in_view and ray.dot(normal) > -0.4 and self.is_clear(sample, ray.normalized()):
+                if in_view and ray.dot(normal) > -0.4 and (is_ground or self.is_clear(sample, ray.normalized())):
                     return True
         return False
 

@@ -47,6 +47,7 @@ void main() {
   float rim = edge * edge * edge * _RimColor.a * clamp(0.6 + n.y, 0.15, 1.0);
   lit += _RimColor.rgb * rimLight * (0.45 + lit) * rim;
   vec4 surface = vec4(mix(lit * tint.rgb, _Flash.rgb, _Flash.a), tint.a);
-  if (_Coat > 0.0) surface = vec4(_RimColor.rgb + 0.25 * edge, tint.a * _RimColor.a * smoothstep(-0.2, 0.7, edge));
+  if (_Coat > 0.0)
+    surface = vec4(_RimColor.rgb + 0.25 * edge, tint.a * _RimColor.a * (0.12 + 0.85 * smoothstep(0.25, 0.7, edge)));
   color = vec4(Desaturate(min(surface.rgb, 1.0), grayscale), surface.a);
 }

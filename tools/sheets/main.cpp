@@ -21,14 +21,14 @@ namespace {
 using namespace engine;
 using Pixels = glm::ivec2;
 
-constexpr int kJpegQuality = 86;
+constexpr int kJpegQuality = 84;
 const Pixels kRoadShot{540, 960};
 const Pixels kEnemyShot = 2 * kRoadShot;
 constexpr int kSheetWidth = 1620;
 constexpr int kSmallCell = kSheetWidth / 6;
 constexpr int kLargeCell = kSheetWidth / 3;
 /// Where in its cell a model stands and its caption lies, as shares of the height from the top.
-constexpr float kFeetLine = 0.68f;
+constexpr float kFeetLine = 0.72f;
 constexpr float kCaptionLine = 0.94f;
 constexpr std::array kElites{"Elite", "BigHand", "SixFeet", "BigSpider", "Scorpion", "Pillar"};
 constexpr std::array kRoads{"Suburb", "Desert highway", "Swamp", "Ruined city", "Industrial yard", "Snowy pass"};

@@ -18,6 +18,24 @@ PixelRect Letterbox(int width, int height) {
   return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
 }
 
+/// Read directly, Mesa's software rasteriser answers with one sample of each pixel; a copy averages them.
+void ReadResolved(int width, int height, std::uint8_t* pixels) {
+  GLint alphaBits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  const GlRenderbuffer storage;
+  glBindRenderbuffer(GL_RENDERBUFFER, storage);
+  glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+  const GlFramebuffer copy;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 }  // namespace
 
 void Picture::SavePng(const std::string& file) const {
@@ -45,7 +63,7 @@ Picture Screen::Read(int width, int height) {
   const std::size_t stride = 4 * width;
   Picture picture{width, height, std::vector<std::uint8_t>(stride * height)};
   std::uint8_t* pixels = picture.pixels.data();
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  ReadResolved(width, height, pixels);
   for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
     std::swap_ranges(pixels + top * stride, pixels + (top + 1) * stride, pixels + bottom * stride);
   }

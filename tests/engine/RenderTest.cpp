@@ -1,0 +1,191 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frame.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "platform/HeadlessContext.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using Rgb = glm::ivec3;
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+const Rgb kSky{0, 0, 102};
+const Bounds2 kWholeCanvas{-kCanvasSize / 2.0f, kCanvasSize / 2.0f};
+
+Bounds2 Around(Vec2 centre, float reach) { return {centre - reach, centre + reach}; }
+
+/// The pixel at a point of the canvas.
+Rgb At(const Picture& picture, Vec2 point) {
+  const float scale = picture.height / kCanvasSize.y;
+  const int x = FloorToInt(picture.width / 2.0f + point.x * scale);
+  const int y = FloorToInt(picture.height / 2.0f - point.y * scale);
+  const std::uint8_t* pixel = &picture.pixels.at(4 * (y * picture.width + x));
+  return {pixel[0], pixel[1], pixel[2]};
+}
+
+/// The share of an area of the canvas at which `holds` does.
+float Share(const Bounds2& area, const std::function<bool(Vec2)>& holds) {
+  constexpr float kPixel = 4;
+  float all = 0;
+  float held = 0;
+  for (float y = area.min.y + kPixel / 2; y < area.max.y; y += kPixel) {
+    for (float x = area.min.x + kPixel / 2; x < area.max.x; x += kPixel, ++all) held += holds({x, y});
+  }
+  return held / all;
+}
+
+class RenderTest : public support::WorldTest {
+ protected:
+  RenderTest() {
+    Make(R"({ "position": [0, 2, -10],
+              "components": { "Camera": {}, "Atmosphere": { "fogColor": "#000066", "fogStart": 15, "fogEnd": 20 } } })");
+  }
+
+  Picture Draw(int width = kWidth) {
+    RunFrames(1);
+    screen.Draw(world, width, kHeight);
+    return screen.Read(width, kHeight);
+  }
+  float Inked(const Bounds2& area) {
+    const Picture picture = Draw();
+    return Share(area, [&](Vec2 point) { return glm::distance(Vec3(At(picture, point)), Vec3(kSky)) > 3; });
+  }
+  Ref<Node> MakeWalker() {
+    return Make(R"({ "position": [2, 0, 0], "rotation": [0, 180, 0], "components": {
+        "ModelRenderer": { "model": "Models/enemies/Walker_A" }, "ClipPlayer": { "clip": "Walk_01" } } })");
+  }
+  Ref<Node> MakeCanvas(const std::string& children) {
+    return Make(R"({ "components": { "Canvas": {} }, "children": [)" + children + "] }");
+  }
+  Bounds2 Chest(const Ref<Node>& walker) {
+    return Around(Camera::Main()->WorldToCanvas(walker->ToWorld({0, 1.8f, 0})), 20);
+  }
+
+  platform::HeadlessContext context{2 * kWidth, kHeight};
+  Screen screen;
+};
+
+TEST_F(RenderTest, DrawsASkinnedModelParticlesAndTextInBothLanguages) {
+  const Ref<Node> walker = MakeWalker();
+  Make(R"({ "position": [-2.5, 2, 0], "components": { "ParticleSystem": { "looping": true, "duration": 1,
+      "emitters": { "dots": { "sprite": "dot", "rate": 60, "life": 1, "size": 1 } } } } })");
+  MakeCanvas(R"({ "rect": { "position": [0, 500], "size": [600, 120] },
+                  "components": { "Text": { "text": "Victory", "size": 90 } } },
+                { "rect": { "position": [0, -500], "size": [600, 120] },
+                  "components": { "Text": { "text": "战斗胜利", "size": 90 } } })");
+  RunSeconds(0.5);
+
+  const Picture picture = Draw();
+  const auto white = [&](Vec2 point) { return At(picture, point).r > 200; };
+  for (const float y : {500.0f, -500.0f}) {
+    EXPECT_THAT(Share({{-100, y - 40}, {100, y + 40}}, white), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.7f)));
+  }
+  EXPECT_GT(Inked(Chest(walker)), 0.95f);
+  EXPECT_GT(Inked(Around(Camera::Main()->WorldToCanvas({-2.5f, 2, 0}), 12)), 0.95f);
+  EXPECT_EQ(Inked(Around({0, 300}, 80)), 0);
+
+  walker->Get<ClipPlayer>()->Play("Attack_01", 0.35f);
+  const Picture attacking = Draw();
+  EXPECT_GT(Share({{40, -200}, {300, 160}},
+                  [&](Vec2 at) { return (At(picture, at) == kSky) != (At(attacking, at) == kSky); }),
+            0.03f);
+}
+
+TEST_F(RenderTest, FlashesCoatsAndFogsAModel) {
+  const Ref<Node> walker = MakeWalker();
+  const Ref<ModelRenderer> body = walker->Get<ModelRenderer>();
+  const auto shareOf = [&](const std::function<bool(Rgb)>& is) {
+    const Picture picture = Draw();
+    return Share(Chest(walker), [&](Vec2 point) { return is(At(picture, point)); });
+  };
+  const auto pale = [](Rgb c) { return std::min({c.r, c.g, c.b}) > 165; };
+  EXPECT_LT(shareOf(pale), 0.8f);
+  body->material = assets::Load<Material>("Materials/HitFlash");
+  EXPECT_EQ(shareOf(pale), 1);
+
+  const float bare = Inked(kWholeCanvas);
+  const Ref<ModelRenderer> coat = Node::Create("Coat", walker)->Add<ModelRenderer>();
+  coat->coats = body;
+  coat->material = assets::Load<Material>("Materials/RimGlow");
+  coat->parameters["_RimColor"] = {1, 0, 0, 1};
+  EXPECT_GT(Inked(kWholeCanvas), bare * 1.1f);
+  EXPECT_GT(shareOf([](Rgb c) { return c.r > c.g + 20; }), 0.5f);
+
+  walker->Move({0, 0, 12.2f});
+  EXPECT_EQ(Inked(kWholeCanvas), 0);
+}
+
+TEST_F(RenderTest, GraysTheSceneButNotTheInterface) {
+  MakeWalker();
+  MakeCanvas(R"({ "rect": { "position": [0, 500], "size": 100 }, "components": { "Image": { "color": "#ff0000" } } })");
+  Camera::Main()->grayscale = 1;
+  const Picture picture = Draw();
+  const auto coloured = [&](Vec2 at) { return std::abs(At(picture, at).r - At(picture, at).b) > 1; };
+  EXPECT_EQ(Share(Around({0, 0}, 350), coloured), 0);
+  EXPECT_EQ(At(picture, {0, 500}), Rgb(255, 0, 0));
+}
+
+TEST_F(RenderTest, SmoothsEdges) {
+  MakeCanvas(R"({ "rotation": [0, 0, 20], "rect": { "size": 300 }, "components": { "Image": {} } })");
+  const Picture picture = Draw();
+  EXPECT_GT(Share(Around({0, 0}, 240), [&](Vec2 at) { return At(picture, at).r % 255 != 0; }), 0.01f);
+}
+
+TEST_F(RenderTest, LetterboxesAndCutsTheTutorialsHole) {
+  MakeCanvas(R"({ "rect": { "anchor": "stretch" }, "components": { "Image": {
+      "color": "#00ff00", "material": "GuideMaterials/RectGuidanceMat",
+      "parameters": { "_Center": [100, 300, 0, 0], "_SliderX": 120, "_SliderY": 40 } } } })");
+  const Picture picture = Draw(2 * kWidth);
+  const std::pair<Vec2, Rgb> cases[] = {{{100, 300}, kSky},         {{210, 330}, kSky},      {{100, 380}, {0, 255, 0}},
+                                        {{100, -300}, {0, 255, 0}}, {{350, 0}, {0, 255, 0}}, {{370, 0}, Rgb(0)},
+                                        {{-370, 0}, Rgb(0)}};
+  for (const auto& [point, color] : cases) EXPECT_EQ(At(picture, point), color) << point.x << ", " << point.y;
+}
+
+TEST_F(RenderTest, ShowsModelsInsideTheInterfaceAndSparesTheSceneBehindABackdrop) {
+  const Ref<Node> walker = MakeWalker();
+  const Ref<Node> canvas = MakeCanvas(R"(
+      { "name": "Backdrop", "rect": { "anchor": "stretch" }, "components": { "Image": { "color": "#000066" } } },
+      { "rect": { "position": [-150, 200] }, "components": { "ModelView": {} },
+        "children": [{ "scale": 100, "components": { "ModelRenderer": { "model": "Models/enemies/BarrelA" } } }] },
+      { "rect": { "position": [-150, 250], "size": 40 }, "components": { "Image": { "color": "#00ff00" } } })");
+  const auto meshesDrawn = [&] {
+    Frame frame;
+    frame.Record(world, kHeight / kCanvasSize.y);
+    std::size_t count = 0;
+    for (const Frame::Pass& pass : frame.passes) count += pass.meshes.size();
+    return count;
+  };
+  EXPECT_EQ(Inked(Chest(walker)), 0);
+  EXPECT_EQ(Inked(Around({-150, 340}, 40)), 1);
+  EXPECT_EQ(At(Draw(), {-150, 250}), Rgb(0, 255, 0));
+  EXPECT_EQ(meshesDrawn(), 1u);
+
+  canvas->Find("Backdrop")->SetActive(false);
+  EXPECT_GT(Inked(Chest(walker)), 0.95f);
+  EXPECT_EQ(meshesDrawn(), 2u);
+}
+
+TEST_F(RenderTest, NoRoadLetsTheSkyShowShortOfTheFog) {
+  constexpr float kPieceLength = 135.93f;
+  for (int road = 0; road < 6; ++road) {
+    Scenes::Current().LoadNow("BattleScene" + std::to_string(road));
+    Atmosphere::Main()->fogColor = {1, 0, 1, 1};
+    for (float z = 0; z > -kPieceLength; z -= 20) {
+      Scenes::Current().Find("场景A")->SetPosition({0, 8.2f, z});
+      Scenes::Current().Find("场景B")->SetPosition({0, 8.2f, z + kPieceLength});
+      const Picture picture = Draw();
+      const auto sky = [&](Vec2 point) { return At(picture, point) == Rgb(255, 0, 255); };
+      EXPECT_EQ(Share({kWholeCanvas.min, {360, 500}}, sky), 0) << "road " << road << " at " << z;
+      EXPECT_GT(Share({{-30, 620}, {30, 640}}, sky), 0.5f) << "road " << road << " at " << z;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
