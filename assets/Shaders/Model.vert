@@ -21,8 +21,9 @@ uniform float _Saturation;  // These two are added to the normal amount.
 uniform float _Brightness;
 uniform float _Coat;  // Above 0: only the rim shows, on a shell that much larger than the model.
 
-out vec4 color;
-out float fog;
+// Taken inside the triangle: outside a sliver they run wild, and its edge sparkles.
+centroid out vec4 color;
+centroid out float fog;
 
 vec3 Lamp(vec4 place, vec3 light, vec3 at, vec3 n) {
   vec3 to = place.xyz - at;

@@ -25,10 +25,10 @@ constexpr int kJpegQuality = 84;
 const Pixels kRoadShot{540, 960};
 const Pixels kEnemyShot = 2 * kRoadShot;
 constexpr int kSheetWidth = 1620;
-constexpr int kSmallCell = kSheetWidth / 6;
-constexpr int kLargeCell = kSheetWidth / 3;
+const Pixels kSmallCell{kSheetWidth / 6, 330};
+const Pixels kLargeCell{kSheetWidth / 3, 560};
 /// Where in its cell a model stands and its caption lies, as shares of the height from the top.
-constexpr float kFeetLine = 0.72f;
+constexpr float kFeetLine = 0.73f;
 constexpr float kCaptionLine = 0.94f;
 constexpr std::array kElites{"Elite", "BigHand", "SixFeet", "BigSpider", "Scorpion", "Pillar"};
 constexpr std::array kRoads{"Suburb", "Desert highway", "Swamp", "Ruined city", "Industrial yard", "Snowy pass"};
@@ -74,7 +74,7 @@ Picture Shoot(Screen& screen, Pixels size, const std::string& caption, float cap
   return screen.Read(size.x, size.y);
 }
 
-void AddEnemy(Screen& screen, Sheet& sheet, const std::string& name, int cell) {
+void AddEnemy(Screen& screen, Sheet& sheet, const std::string& name, Pixels cell) {
   const Ref<Node> subject = Scenes::Current().Find("Subject");
   const Ref<ModelRenderer> renderer = subject->Get<ModelRenderer>();
   renderer->model = assets::Load<Model>("Models/enemies/" + name);
@@ -86,9 +86,9 @@ void AddEnemy(Screen& screen, Sheet& sheet, const std::string& name, int cell) {
   player->Play("Born", player->Length("Born") * 0.8f);
 
   const float feet = (1 - Camera::Main()->WorldToViewport(subject->Position()).y) * kEnemyShot.y;
-  const Pixels corner((kEnemyShot.x - cell) / 2, feet - kFeetLine * cell);
-  const float captionY = (0.5f - (corner.y + kCaptionLine * cell) / kEnemyShot.y) * kCanvasSize.y;
-  sheet.Add(Shoot(screen, kEnemyShot, name, captionY, 17), corner, Pixels(cell));
+  const Pixels corner((kEnemyShot.x - cell.x) / 2, feet - kFeetLine * cell.y);
+  const float captionY = (0.5f - (corner.y + kCaptionLine * cell.y) / kEnemyShot.y) * kCanvasSize.y;
+  sheet.Add(Shoot(screen, kEnemyShot, name, captionY, 17), corner, cell);
 }
 
 void DrawEnemies(Screen& screen, const std::string& file) {
