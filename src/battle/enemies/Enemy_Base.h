@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/Target.h"
+#include "battle/enemies/EnemyFormulas.h"
 #include "battle/enemies/states/StateIds.h"
 #include "core/data/Enums.h"
 #include "core/data/LevelAssets.h"
@@ -105,10 +106,17 @@ class Enemy_Base : public Target {
   /// `kind` must outlive the enemy. What has none is no more than a target.
   explicit Enemy_Base(const EnemyKind* kind = nullptr) : _kind(kind) {}
 
+  /// Of the battle that is being fought.
+  static formulas::Toughness BattleToughness();
+
   /// From its spawn until the wave manager takes it off the road, dead or alive.
   bool IsInPlay() const;
   /// The moment of the attack clip at which the blow falls or the shot leaves.
   virtual void PlayAtk() {}
+  /// The blow of the heavy ones, which cracks the road before them.
+  void SlamGround();
+  /// What the kind adds to a death, before the kill is announced.
+  virtual void AfterDeath() {}
   /// Goes without a death or a reward.
   virtual void LeaveRoad();
 
@@ -135,11 +143,13 @@ class Enemy_Base : public Target {
  private:
   void InitSpeeds(const ZombieData& data);
   void InitSkill(const SpecialZB* skill);
+  void BuildMachine();
   void StopShort();
   Routine ChangeSpeed();
   Routine HitSplash();
   void ArmTrigger(Collider& other) { ContactEntered(other); }
 
+  void ShowHurtEffect(DamageType type);
   void ShakeCamera();
   void MaybeDropBox();
   void ShowBox(bool isElite);
@@ -182,6 +192,7 @@ class Enemy_Elite_Base : public Enemy_Base {
  protected:
   using Enemy_Base::Enemy_Base;
 
+  void AfterDeath() override;
   void LeaveRoad() override;
 };
 
