@@ -23,7 +23,9 @@ constexpr eZombieType kElite = eZombieType::Elite;
 
 /// Attacks from the top line for that long, and backs up to it again.
 std::vector<EnemyKind::Transition> HoldingTheLine(float attackSeconds) {
-  return {{Move, MoveToZ, Attack, kTopZ}, {Attack, Internal, BacktoTop, attackSeconds}, {BacktoTop, MoveToZ, Attack, kTopZ}};
+  return {{Move, MoveToZ, Attack, kTopZ},
+          {Attack, Internal, BacktoTop, attackSeconds},
+          {BacktoTop, MoveToZ, Attack, kTopZ}};
 }
 
 const EnemyKind kOgre{

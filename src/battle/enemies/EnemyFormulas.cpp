@@ -17,7 +17,8 @@ float Growth(const Toughness& toughness) { return 1 + toughness.perStage * stati
 int EnemyHp(float baseHp, const Toughness& toughness, const std::vector<float>& easing) {
   const std::size_t index = std::max(toughness.stage - 1, 0);
   const float eased = index < easing.size() ? std::min(easing[index], 1.0f) : 1;
-  return std::max(engine::TruncToInt(eased * baseHp * Growth(toughness) * toughness.difficulty * toughness.stageFactor), 1);
+  return std::max(engine::TruncToInt(eased * baseHp * Growth(toughness) * toughness.difficulty * toughness.stageFactor),
+                  1);
 }
 
 int BarrelHp(const Toughness& toughness) {

@@ -40,7 +40,7 @@ Color RimColor(const std::string& skillType) {
 }  // namespace
 
 void Enemy_Base::Describe(Fields& fields) {
-  BIND(fields, Render, HpPoint, SplashMat, ArmCollider, 退后速度, 冲击速度, 动画速度, NotLookPlayer);
+  BIND(fields, Render, HpPoint, ArmCollider, 退后速度, 冲击速度, 动画速度, NotLookPlayer);
   BIND_OPTIONAL(fields, ExplodeNode, WindUp);
 }
 
@@ -48,6 +48,7 @@ void Enemy_Base::Created() {
   for (const auto& collider : node->GetAllInChildren<Collider>(Node::Search::InactiveToo)) _body.emplace_back(collider);
   for (const auto& renderer : node->GetAllInChildren<Renderer>(Node::Search::InactiveToo)) _body.emplace_back(renderer);
   for (const Ref<ArmsTrigger>& arm : ArmCollider) arm->TriggerEnter.Add(this, &Enemy_Base::ArmTrigger);
+  SplashMat = assets::Load<Material>("Materials/HitFlash");
   SetRender();
 }
 
@@ -249,7 +250,7 @@ void Enemy_Base::ContactEntered(Collider& other) {
   }
 }
 
-void Enemy_Base::LeaveRoad() { WaveManager::Instance()->EnemyDie(this, false, kLeaveSeconds); }
+void Enemy_Base::LeaveRoad() { WaveManager::Instance()->EnemyDie(*this, false, kLeaveSeconds); }
 
 void Enemy_Elite_Base::ContactEntered(Collider& other) {
   Enemy_Base::ContactEntered(other);

@@ -93,17 +93,14 @@ void Enemy_Base::PlayEffect() {
 
 void Enemy_Base::MaybeDropBox() {
   switch (ZombieType) {
-    case eZombieType::Elite:
-      ShowBox(true);
-      break;
+    case eZombieType::Elite: ShowBox(true); break;
     case eZombieType::Walker:
     case eZombieType::Runner:
     case eZombieType::Giant:
     case eZombieType::Mouse:
       if (Chance().Value() < Medium().RandomRate) ShowBox(false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -112,7 +109,10 @@ void Enemy_Base::ShowBox(bool isElite) {
   if (waves.IsGetGun && !isElite) return;
   waves.IsGetGun = true;
   const Template box = ResourceMananger::Instance()->GetDropBox();
-  ObjectPool::Instance()->CreateObject("DropBox", box, node->Position(), box->Rotation())->Get<DropBox>()->ShowBox(isElite);
+  ObjectPool::Instance()
+      ->CreateObject("DropBox", box, node->Position(), box->Rotation())
+      ->Get<DropBox>()
+      ->ShowBox(isElite);
 }
 
 void Enemy_Base::DropCoin() {

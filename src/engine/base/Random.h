@@ -16,6 +16,8 @@ class Random {
   float Range(float bottom, float top) { return bottom + (top - bottom) * Value(); }
   /// From 0 to 1, both included.
   float Value();
+  /// True once in `times`, on average.
+  bool OneIn(int times) { return Range(0, times) == 0; }
 
   /// One element of a list, each as likely as the others. Throws for an empty list.
   template <class List>

@@ -135,7 +135,7 @@ void State_MoveHorizontal::Enter(FSM_Base& fsm, bool) {
 void State_Die::Enter(FSM_Base& fsm, bool) {
   fsm.mEnemy->NowSpeed = fsm.mEnemy->IdleSpeed;
   fsm.mEnemy->Die();
-  WaveManager::Instance()->EnemyDie(fsm.mEnemy, false, kCorpseSeconds);
+  WaveManager::Instance()->EnemyDie(*fsm.mEnemy, false, kCorpseSeconds);
 }
 
 }  // namespace game

@@ -79,7 +79,8 @@ void State_RushAtk::BeginArc(FSM_Base& fsm) {
 }
 
 Tween State_RushAtk::ArcTo(FSM_Base& fsm, float height, float seconds) {
-  return tween::Value(fsm, [this] { return _yDelta; }, [this](float value) { _yDelta = value; }, height, seconds);
+  return tween::Value(
+      fsm, [this] { return _yDelta; }, [this](float value) { _yDelta = value; }, height, seconds);
 }
 
 void State_RushAtk::Action(FSM_Base& fsm) {

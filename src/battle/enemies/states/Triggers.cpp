@@ -13,16 +13,11 @@ constexpr float kNearEnough = 1;
 
 std::unique_ptr<Trigger_Base> Trigger_Base::Make(eTrigger id, std::optional<float> data) {
   switch (id) {
-    case eTrigger::FindTarget:
-      return std::make_unique<Trigger_FindTarget>();
-    case eTrigger::CanAtk:
-      return std::make_unique<Trigger_CanAtk>();
-    case eTrigger::Internal:
-      return std::make_unique<Trigger_Internal>(data.value_or(0));
-    case eTrigger::MoveToZ:
-      return std::make_unique<Trigger_MoveToZ>(data.value_or(0));
-    default:
-      return nullptr;
+    case eTrigger::FindTarget: return std::make_unique<Trigger_FindTarget>();
+    case eTrigger::CanAtk: return std::make_unique<Trigger_CanAtk>();
+    case eTrigger::Internal: return std::make_unique<Trigger_Internal>(data.value_or(0));
+    case eTrigger::MoveToZ: return std::make_unique<Trigger_MoveToZ>(data.value_or(0));
+    default: return nullptr;
   }
 }
 
