@@ -95,9 +95,8 @@ void Enemy_Base::SetHp(int hp) {
 }
 
 void Enemy_Base::InitSpeeds(const ZombieData& data) {
-  const UI_BattlePanel& battle = *UI_BattlePanel::Instance;
-  const float rush = battle.isCar ? WaveManager::Instance()->SceenSpeed : 1;
-  IdleSpeed = battle.SceneSpeed;
+  const float rush = Player::Instance()->isCar ? WaveManager::Instance()->SceenSpeed : 1;
+  IdleSpeed = UI_BattlePanel::Instance->SceneSpeed;
   WalkSpeed = formulas::EnemySpeed(data.WalkSpeed, IdleSpeed, rush);
   RunSpeed = formulas::EnemySpeed(data.RunSpeed, IdleSpeed, rush);
 }
@@ -244,7 +243,7 @@ void Enemy_Base::ContactEntered(Collider& other) {
     LeaveRoad();
     CollectBornEff();
   } else if (other.HasTag("Player") && !_isCauseDamage) {
-    other.node->Get<Player>()->HPDown(Damage, DamageType::Normal);
+    other.node->GetInParents<Player>()->HPDown(Damage, DamageType::Normal);
     _isCauseDamage = true;
     if (ZombieType != eZombieType::Elite) Explode();
   }
