@@ -14,11 +14,16 @@ int SaturatingAdd(int a, int b) { return TruncToInt(static_cast<double>(a) + b);
 int SaturatingMultiply(int a, int b) { return TruncToInt(static_cast<double>(a) * b); }
 
 int ItemStat(const WeaponData& row, const BagItem& item, int base) {
-  const auto value = static_cast<float>(base);
-  const float levelled = (row.LvUpAdd * (static_cast<float>(item.Level) - 1) + 1) * value;
-  const float reinforced =
-      row.IntensifyProp * value / static_cast<float>(row.IntensifyPrice) * static_cast<float>(item.CostGold);
-  return SaturatingAdd(TruncToInt(levelled), TruncToInt(reinforced));
+  return SaturatingAdd(TruncToInt(LevelPart(row, item, base)), TruncToInt(UpgradePart(row, item, base)));
+}
+
+float LevelPart(const WeaponData& row, const BagItem& item, int base) {
+  return (row.LvUpAdd * (static_cast<float>(item.Level) - 1) + 1) * static_cast<float>(base);
+}
+
+float UpgradePart(const WeaponData& row, const BagItem& item, int base) {
+  const float perGold = row.IntensifyProp * static_cast<float>(base) / static_cast<float>(row.IntensifyPrice);
+  return perGold * static_cast<float>(item.CostGold);
 }
 
 float LevelFactor(int level) { return (static_cast<float>(level) - 1) * 0.05f + 1; }

@@ -15,6 +15,9 @@ int SaturatingMultiply(int a, int b);
 
 /// An item's value for one base column of its row (Damage, Defence or Hp), by its level and the gold put into it.
 int ItemStat(const WeaponData& row, const BagItem& item, int base);
+/// Its two parts, before each is cut to a whole number.
+float LevelPart(const WeaponData& row, const BagItem& item, int base);
+float UpgradePart(const WeaponData& row, const BagItem& item, int base);
 
 /// What an item's level multiplies its damage by.
 float LevelFactor(int level);
