@@ -7,6 +7,8 @@
 
 namespace game {
 
+class Player;
+
 /// Whatever an enemy leaves or throws on the road to hurt or hinder the player. A trap only moves and hits: whoever
 /// takes it from the pool places it and says how long it stays. It hurts when the player enters it, not while he stays.
 class Trap : public Behaviour {
@@ -40,7 +42,8 @@ class BigPosionTrap final : public PosionTrap {
 
   void Describe(Fields& fields) override;
   void Enabled() override;
-  void Start() override;
+  void LateUpdate() override;
+  void Disabled() override;
 
  private:
   void Lob(size_t pod, Vec3 landing);
@@ -64,7 +67,8 @@ class SlowTrap final : public Trap {
  private:
   void Release();
 
-  bool _isIn = false;
+  /// The player, while he is in this zone.
+  Ref<Player> _held;
 };
 
 // What comes down the road: TrapsInMotion.cpp.

@@ -93,7 +93,7 @@ class WaveManager final : public MonoSingleton<WaveManager> {
   /// The kind of a wave's next enemy; null if the stage has none.
   const ZBName_Rate* DrawKind() const;
   const SpecialZB* DrawSkill() const;
-  float DrawLane() const;
+  static float DrawLane();
   /// The row and the template of a kind, looked up once.
   const Breed& GetZombieData(int id);
   void Spawn(int id, Vec3 position, Quat rotation, const SpecialZB* skill, eState state);
