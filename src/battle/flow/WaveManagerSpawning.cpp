@@ -76,8 +76,6 @@ constexpr float kDropInset = 0.5f;
 constexpr float kDropLead = 5;
 constexpr float kHealZ = -3;
 
-bool OneIn(int odds) { return Chance().Range(0, odds) == 0; }
-
 Quat FacingPlayer() { return FromEuler({0, 180, 0}); }
 
 const SpawnRule& RuleOf(std::string_view name) {
@@ -104,11 +102,10 @@ void WaveManager::CreateEnemy() {
 }
 
 void WaveManager::IntanceEnemy(const std::string& name) {
-
   const SpawnRule& rule = RuleOf(name == "Tortoise" && Player::Instance()->isCar ? "Giant" : name);
   const float line = node->Position().z;
   const int idlerOdds = _currentWave == WaveCount ? kIdlerOddsInLastWave : kIdlerOdds;
-  const eState state = rule.id == WALKERID && OneIn(idlerOdds) ? eState::Idle : rule.state;
+  const eState state = rule.id == WALKERID && Chance().OneIn(idlerOdds) ? eState::Idle : rule.state;
 
   const int count = rule.id == MOUSE ? Config().MouseCount : 1;
   for (int i = 0; i < count; ++i) {
@@ -168,11 +165,11 @@ void WaveManager::Spawn(int id, Vec3 position, Quat rotation, const SpecialZB* s
 }
 
 void WaveManager::CreateBuffOrExplode() {
-  const float x = OneIn(2) ? Config().ZBPosX_Min + kDropInset : Config().ZBPosX_Max - kDropInset;
+  const float x = Chance().OneIn(2) ? Config().ZBPosX_Min + kDropInset : Config().ZBPosX_Max - kDropInset;
   const float z = node->Position().z - kDropLead;
-  if (OneIn(kDropOdds)) {
+  if (Chance().OneIn(kDropOdds)) {
     CreateBuff(Chance().Pick(kBuffNames), x, z);
-  } else if (OneIn(kDropOdds)) {
+  } else if (Chance().OneIn(kDropOdds)) {
     const Ref<Node> barrel = PlaceDrop(Chance().Pick(kBarrelNames), x, z);
     if (barrel) barrel->Get<Enemy_Base>()->InitProp(nullptr, nullptr);
   }
