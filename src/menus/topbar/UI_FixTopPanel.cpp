@@ -1,0 +1,125 @@
+#include "menus/topbar/UI_FixTopPanel.h"
+
+#include "battle/player/Player.h"
+#include "core/framework/Panel.h"
+#include "core/framework/ResourceMananger.h"
+#include "core/manager/Manager_Medium.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Tweens.h"
+#include "menus/topbar/CurrencyCounter.h"
+
+namespace game {
+namespace {
+
+enum TextPosition { kNotice, kStage };
+
+constexpr float kExpSeconds = 0.2f;
+constexpr float kLevelUpSeconds = 3;
+constexpr float kUnrollSeconds = 0.1f;
+constexpr float kRevealSeconds = 0.5f;
+constexpr float kNoTimer = -1;
+
+Tween Slide(const Ref<Slider>& bar, float to) { return tween::SliderValue(bar, to, kExpSeconds).Linear().RealTime(); }
+
+void PlayLevelUp() {
+  const Ref<Player> player = Player::Existing();
+  if (!player) return;
+  const Ref<Node> effect = ResourceMananger::Instance()->GetEffect("LevelUp")->Clone(player->node);
+  effect->SetLocalPosition(kZero);
+  effect->Destroy(kLevelUpSeconds);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UI_FixTopPanel);
+
+void UI_FixTopPanel::Describe(Fields& fields) {
+  BIND(fields, go_lvpanel, go_stagepanel, expSlider, text_Lv, text_Newlv, text_Desstage, Money, Gold);
+  BIND(fields, go_buffRoot, go_buff, sp_allBuff);
+  BIND(fields, cg_noticepanel, go_noticebg, text_notice, text_noticecontent, noticebgOriginScale);
+}
+
+void UI_FixTopPanel::Start() {
+  go_stagepanel->SetActive(false);
+  go_lvpanel->SetActive(true);
+  text_Lv->SetText(std::to_string(FloorToInt(Record().lv)));
+  expSlider->SetValue(glm::fract(Record().lv));
+  SetContent();
+  UpdateMoney(kZero, false);
+  UpdateGold(kZero, false);
+
+  Listen(eEventTypeEnum::UpdateFixTopExp, &UI_FixTopPanel::UpdateExp);
+  Listen(eEventTypeEnum::UpdateFixTopMoney, &UI_FixTopPanel::UpdateMoney);
+  Listen(eEventTypeEnum::UpdateFixTopGold, &UI_FixTopPanel::UpdateGold);
+  Listen(eEventTypeEnum::ShowNotice, &UI_FixTopPanel::ShowNotice);
+  Listen(eEventTypeEnum::BlackFadeOut, &UI_FixTopPanel::Fadeout);
+  Listen(eEventTypeEnum::ShowBuffIcon, &UI_FixTopPanel::ShowBuffIcon);
+  Listen(eEventTypeEnum::ShowBuff, &UI_FixTopPanel::ShowBuff);
+  for (const BuffType type : Medium().stageAllBuff) ShowBuffIcon(type, kNoTimer);
+}
+
+void UI_FixTopPanel::SetContent() {
+  text_notice->SetText(TextOf("FixupPanel", kNotice));
+  text_Desstage->SetText(TextOf("FixupPanel", kStage));
+}
+
+void UI_FixTopPanel::UpdateMoney(Vec3 pos, bool show) {
+  Money->SetAmount(Record().money);
+  if (show) Money->FlyFrom(pos);
+}
+
+void UI_FixTopPanel::UpdateGold(Vec3 pos, bool show) {
+  Gold->SetAmount(Record().gold);
+  if (show) Gold->FlyFrom(pos);
+}
+
+void UI_FixTopPanel::UpdateExp(float value) {
+  const int level = FloorToInt(Record().lv);
+  const int gained = level - FloorToInt(Record().lv - value);
+  if (gained == 0) Slide(expSlider, glm::fract(Record().lv));
+  if (gained != 1) return;
+  PlayLevelUp();
+  Slide(expSlider, 1).OnComplete(this, [this, level] {
+    expSlider->SetValue(0);
+    text_Newlv->SetText(std::to_string(level));
+    text_Lv->SetText(std::to_string(level));
+    // Read anew, since more kills may have come in while the bar filled.
+    Slide(expSlider, glm::fract(Record().lv));
+  });
+}
+
+void UI_FixTopPanel::ShowNotice(const std::string& content, float time) {
+  const auto show = [this](bool shown) {
+    cg_noticepanel->alpha = shown ? 1 : 0;
+    cg_noticepanel->takesInput = shown;
+  };
+  text_noticecontent->SetText(content);
+  show(true);
+  go_noticebg->SetLocalScale(noticebgOriginScale);
+  Sequence(this)
+      .Append(tween::ScaleY(go_noticebg, 1, kUnrollSeconds).Linear())
+      .AppendInterval(time)
+      .Append(tween::ScaleY(go_noticebg, 0, kUnrollSeconds).Linear())
+      .AppendCall([show] { show(false); });
+}
+
+void UI_FixTopPanel::Fadeout() { tween::Fade(node->Get<CanvasGroup>(), 1, kRevealSeconds); }
+
+void UI_FixTopPanel::ShowBuffIcon(BuffType type, float time) {
+  const Ref<Node> icon = go_buff->IsActive() ? go_buff->Clone(go_buff->Parent()) : go_buff;
+  icon->SetActive(true);
+  icon->Get<Image>()->sprite = sp_allBuff.at(static_cast<std::size_t>(type));
+  if (time > 0) StartRoutine(WaitToCancleBuff(type, icon, time));
+}
+
+Routine UI_FixTopPanel::WaitToCancleBuff(BuffType type, Ref<Node> icon, float time) {
+  co_await Seconds(time);
+  Medium().RemoveBuff(type);
+  if (icon == go_buff) {
+    icon->SetActive(false);
+  } else {
+    icon->Destroy();
+  }
+}
+
+}  // namespace game
