@@ -4,11 +4,6 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-namespace {
-
-constexpr float kDimBrightness = 0.55f;
-
-}  // namespace
 
 REGISTER_COMPONENT(Button);
 REGISTER_COMPONENT(Toggle);
@@ -16,7 +11,7 @@ REGISTER_COMPONENT(ToggleGroup);
 
 void Button::Describe(Fields& fields) {
   fields.Add("interactable", interactable_);
-  BIND(fields, pressedBrightness);
+  BIND(fields, pressedBrightness, dimBrightness);
 }
 
 void Button::SetInteractable(bool interactable) {
@@ -29,7 +24,7 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::Shade(bool held) {
-  const float brightness = !interactable_ ? kDimBrightness : held ? pressedBrightness : 1;
+  const float brightness = !interactable_ ? dimBrightness : held ? pressedBrightness : 1;
   if (std::exchange(brightness_, brightness) == brightness) return;
   for (const Ref<Graphic>& graphic : node->GetAllInChildren<Graphic>(Node::Search::InactiveToo)) {
     graphic->brightness = brightness;

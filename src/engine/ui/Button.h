@@ -10,6 +10,8 @@ class Button : public Component, public PressHandler, public ClickHandler {
  public:
   /// How bright it is while held; 1 for no change.
   float pressedBrightness = 0.82f;
+  /// How bright it is while it is not interactable.
+  float dimBrightness = 0.55f;
   Signal<> onClick;
 
   bool IsInteractable() const { return interactable_; }

@@ -91,6 +91,8 @@ void ScrollMove::Place(const Ref<Node>& cell, int index, float shift) const {
   RectOf(cell).SetAnchoredX(itemWidth * static_cast<float>(index) - padding.left + shift);
 }
 
-float ScrollMove::ShiftAt(int place) const { return place == kCentre - 1 ? -_offset : place == kCentre + 1 ? _offset : 0; }
+float ScrollMove::ShiftAt(int place) const {
+  return place == kCentre - 1 ? -_offset : place == kCentre + 1 ? _offset : 0;
+}
 
 }  // namespace game

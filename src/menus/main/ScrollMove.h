@@ -11,8 +11,8 @@ namespace game {
 class ScrollCanStop;
 class StageInfo;
 
-/// The stage carousel: a row of any length, shown with a few cells that are recycled as it scrolls. The third of them is
-/// the selected one, large and opaque; the others are small and fade outwards.
+/// The stage carousel: a row of any length, shown with a few cells that are recycled as it scrolls. The third of them
+/// is the selected one, large and opaque; the others are small and fade outwards.
 class ScrollMove final : public Behaviour {
  public:
   /// Fills a cell that has taken a new index, which can lie past the row's end.

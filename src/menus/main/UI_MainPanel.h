@@ -69,7 +69,7 @@ class UI_MainPanel final : public Panel {
   void InitOffers();
   void CheckRedPoint();
   void CheckNewPlayerGift(DateTime now);
-  Routine WaitTimeDown(int hour, int minute);
+  Routine WaitTimeDown();
   Routine waitToShowSuperGift();
   void ShowSuperGiftPanel();
   void SetSuperGiftEnable(bool isOpen);

@@ -3,9 +3,9 @@
 
 #include "core/framework/Manager_UI.h"
 #include "core/manager/Manager_Medium.h"
-#include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/Countdown.h"
 #include "menus/main/UI_MainPanel.h"
 
 namespace game {
@@ -15,9 +15,6 @@ constexpr float kPulseScale = 0.9f;
 constexpr float kPulseSeconds = 0.2f;
 /// The cover's alpha at which the menu can be made out.
 constexpr float kNearlyClear = 0.1f;
-constexpr int kLastHour = 23;
-constexpr int kMinutesInHour = 60;
-constexpr float kSecondsInMinute = 60;
 
 void ShowRedPoint(const Ref<Node>& point, bool shown) {
   tween::Kill(point);
@@ -68,21 +65,15 @@ void UI_MainPanel::CheckNewPlayerGift(DateTime now) {
   go_timedown->SetActive(waiting);
   ShowRedPoint(trans_newgift_redpoint, !bothTaken && !waiting);
   countdown_.Stop();
-  // There are no seconds on it, so the minute that has begun counts in full.
-  if (waiting) countdown_ = StartRoutine(WaitTimeDown(kLastHour - now.Hour(), kMinutesInHour - now.Minute()));
+  if (waiting) countdown_ = StartRoutine(WaitTimeDown());
 }
 
-Routine UI_MainPanel::WaitTimeDown(int hour, int minute) {
-  while (hour >= 0) {
-    text_timedown->SetText(Format("{0}H{1}min", hour, minute));
-    co_await Seconds(kSecondsInMinute);
-    if (--minute < 0) {
-      minute = kMinutesInHour - 1;
-      --hour;
-    }
-  }
-  go_timedown->SetActive(false);
-  ShowRedPoint(trans_newgift_redpoint, true);
+Routine UI_MainPanel::WaitTimeDown() {
+  return CountMinutesToMidnight([this](const std::string& left) { text_timedown->SetText(left); },
+                                [this] {
+                                  go_timedown->SetActive(false);
+                                  ShowRedPoint(trans_newgift_redpoint, true);
+                                });
 }
 
 Routine UI_MainPanel::waitToShowSuperGift() {
