@@ -23,9 +23,11 @@ class HpFollow final : public Behaviour {
   void SetHp(int value);
 
   void Describe(Fields& fields) override;
-  void LateUpdate() override;
+  void LateUpdate() override { Follow(); }
 
  private:
+  void Follow();
+
   Ref<Image> HpSlider;
 };
 

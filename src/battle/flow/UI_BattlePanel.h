@@ -4,6 +4,7 @@
 
 namespace engine {
 class AudioSource;
+class CanvasGroup;
 class Image;
 class Slider;
 class Text;
@@ -19,7 +20,7 @@ class WeaponButtons;
 
 /// The panel that drives one battle: it sets the scene up, turns the finger into fire and movement, and hands over to
 /// the end panel at the exit door or to the death panel. While another panel covers it, the game's time stands still.
-/// The road, the camera, the banners, the floating numbers and the weapon buttons are components of their own.
+/// The road, the camera, the banners, the floating marks and the weapon buttons are components of their own.
 class UI_BattlePanel final : public Panel, public PressHandler, public DragHandler {
  public:
   /// Absent outside a battle.
@@ -46,7 +47,8 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
   void Init(int level);
 
   void Describe(Fields& fields) override;
-  void Destroyed() override;
+  void Created() override;
+  void Destroyed() override { StopEngine(); }
   void OnEnter() override;
   void OnPause() override;
   void OnResume() override;
@@ -58,11 +60,11 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
  private:
   // Set-up.
   void Init();
-  void InitB_REGISTEREvent();
-  void InitC_TEXTContent();
-  void InitE_TERRAINSpeed();
-  void LoadFighter();
-  void InitG_ANIMATION(int levelTime);
+  void InitHud();
+  /// Answers the kind of vehicle, if the level lends one.
+  eCarType InitSpeed();
+  void LoadFighter(eCarType carType);
+  void PlayIntro(int levelTime);
   Routine Guide();
 
   // The level's end.
@@ -70,14 +72,16 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
   void WalkIntoDoor();
   Routine WaitDoorToMedium();
   void PlayerDie();
+  void Revive();
   void StopScroll();
   void StopEngine();
 
   // The finger and the buttons.
   Routine NoInput();
   void EndSlowDown();
+  void LiftCover();
   void FadeHints(float alpha, float seconds, bool realTime);
-  /// The box counter takes the weapon panel's corner while that is hidden.
+  /// The box counter makes way for the weapon panel.
   void ShowWeaponPanel(bool show);
   void SetSkillCount(int count);
   void AddBoxNum();
@@ -98,6 +102,8 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
   Tween tween_levelProgress;
   /// The time scale when another panel covered this one.
   float oldTimescale = 0;
+  /// The fighter fell in the very step in which he reached the door, so a revive wins the battle.
+  bool _diedAtDoor = false;
 
   /// The part of the screen that the fighter can be dragged in: its left, right, upper and lower bound.
   float 玩家左方移动限制 = 0.1f;
@@ -109,6 +115,7 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
 
   /// The slow motion's tint and hints.
   Ref<Image> CoverImage;
+  Ref<CanvasGroup> GuideHint, WeaponHint;
   Ref<Text> text_GuideText, text_WeaponGuideText;
   /// From the start of the slow motion until its tint has faded.
   bool _isCoverShown = false;

@@ -1,0 +1,86 @@
+#include "battle/flow/BattleCamera.h"
+
+#include "battle/player/Player.h"
+#include "core/manager/Manager_Medium.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kSnowyScene = "BattleScene5";
+
+constexpr float kGlideSeconds = 1;
+constexpr float kWinTurnSeconds = 2;
+constexpr float kWinMoveSeconds = 4;
+
+constexpr float kClearHertz = 22000;
+constexpr float kMuffledHertz = 2500;
+
+}  // namespace
+
+struct BattleCamera::Pose {
+  Vec3 position;
+  Vec3 angles;
+};
+
+const BattleCamera::Pose BattleCamera::kGatePose{{1.5f, 16.8f, -45.43f}, {57.576f, -10, 0}};
+const BattleCamera::Pose BattleCamera::kPlayPose{{0.953f, 16.36f, -45.43f}, {52.531f, 0, 0}};
+
+REGISTER_COMPONENT(BattleCamera);
+
+void BattleCamera::Created() {
+  limitCamera = Camera::Main();
+  _audioFliter = limitCamera->node->Get<LowPassFilter>();
+  Listen(eEventTypeEnum::ShowPlayerHurtEffect, &BattleCamera::GrayScreen);
+}
+
+void BattleCamera::Reset() {
+  JumpTo(kGatePose);
+  _audioFliter->SetEnabled(false);
+  limitCamera->grayscale = 0;
+  if (Scenes::Current().MainName() == kSnowyScene) limitCamera->node->GetInChildren<ParticleSystem>()->Play();
+}
+
+Tween BattleCamera::GlideToPlay() { return GlideTo(kPlayPose, kGlideSeconds, kGlideSeconds, false); }
+
+void BattleCamera::JumpToPlay() { JumpTo(kPlayPose); }
+
+void BattleCamera::GlideAfterWin() { GlideTo(kGatePose, kWinTurnSeconds, kWinMoveSeconds, false); }
+
+void BattleCamera::GlideAfterDeath() { GlideTo(kGatePose, kGlideSeconds, kGlideSeconds, true); }
+
+void BattleCamera::JumpTo(const Pose& pose) {
+  tween::Kill(limitCamera->node);
+  limitCamera->node->SetLocalPosition(pose.position);
+  limitCamera->node->SetLocalEuler(pose.angles);
+}
+
+Tween BattleCamera::GlideTo(const Pose& pose, float turnSeconds, float moveSeconds, bool realTime) {
+  tween::LocalRotate(limitCamera, pose.angles, turnSeconds).Linear().RealTime(realTime);
+  return tween::LocalMove(limitCamera, pose.position, moveSeconds).Linear().RealTime(realTime);
+}
+
+void BattleCamera::GrayScreen() {
+  _grayScreenSeq.Kill();
+  limitCamera->grayscale = 0;
+  _audioFliter->cutoff = kClearHertz;
+  _audioFliter->SetEnabled(true);
+
+  // It is over just before the soldier can be hurt again.
+  const float invincibleTime = Player::Instance()->InvincibleTime;
+  const float third = invincibleTime / 3;
+  _grayScreenSeq = Sequence(this)
+                       .Append(tween::Field(limitCamera, &Camera::grayscale, 1, 0.7f * third))
+                       .Join(tween::Field(_audioFliter, &LowPassFilter::cutoff, kMuffledHertz, third))
+                       .AppendCall([invincibleTime] { Sound().PlayGrayScreenSound(invincibleTime); })
+                       .AppendInterval(1.3f * third)
+                       .Append(tween::Field(limitCamera, &Camera::grayscale, 0, 0.3f * third))
+                       .Join(tween::Field(_audioFliter, &LowPassFilter::cutoff, kClearHertz, 0.5f * third))
+                       .AppendCall([this] { _audioFliter->SetEnabled(false); })
+                       .RealTime();
+}
+
+}  // namespace game
