@@ -4,8 +4,6 @@
 
 #include "battle/flow/BattleTexts.h"
 #include "battle/flow/WaveManager.h"
-#include "core/framework/ObjectPool.h"
-#include "core/framework/ResourceMananger.h"
 #include "core/manager/Formulas.h"
 #include "core/manager/Manager_Medium.h"
 #include "engine/base/Format.h"
@@ -120,9 +118,9 @@ Routine BattleBanners::ShowBattleNotice() {
   const Notice* notice = std::ranges::find(kNotices, Medium().currentSelectLevel, &Notice::stage);
   if (notice == std::end(kNotices)) co_return;
 
-  const Vec3 spawnLine = kForward * WaveManager::Instance()->node->Position().z;
-  ObjectPool::Instance()->CreateObject(notice->pickUp, ResourceMananger::Instance()->GetBuff(notice->pickUp), spawnLine,
-                                       kNoRotation);
+  const Ref<WaveManager> waves = WaveManager::Instance();
+  waves->CreateBuff(notice->pickUp, 0, waves->node->Position().z);
+  go_notice->SetActive(true);
   text_notice->SetText(BattleText(notice->text));
   const float restX = RectOf(go_notice).AnchoredPosition().x;
   tween::AnchoredMoveX(go_notice, restX + endX, kNoticeSlideSeconds);

@@ -19,7 +19,19 @@
 namespace game {
 namespace {
 
-enum Lines { kVictory, kDefeat, kClaim, kClaimDouble, kContinue, kInARow, kChooseBonus, kChoose, kStage, kBonusTip };
+enum Lines {
+  kVictory,
+  kDefeat,
+  kClaim,
+  kClaimDouble,
+  kContinue,
+  kInARow,
+  kChooseBonus,
+  kChoose,
+  kStage,
+  kBonusTip,
+  kNoBoxes
+};
 
 constexpr int kFirstStageWithDouble = 10;
 constexpr int kWonCode = 3;
@@ -55,8 +67,9 @@ void UI_BattleEndPanel::Describe(Fields& fields) {
   fields.Add("trans_panelBase", panel);
   BIND(fields, winLook, loseLook, img_titleicon, img_ribbon, winEffect, newItemEffect);
   BIND(fields, text_title, text_stage, text_combo, text_rewardmoney, text_rewardgold);
-  BIND(fields, scrollRect_reward, rect_reward, go_rewarditem, go_noItems);
-  BIND(fields, buttons, btn_one, btn_double, btn_continue, text_one, text_double, text_continue, sp_goldBtn, sp_greyBtn);
+  BIND(fields, scrollRect_reward, rect_reward, go_rewarditem, go_noItems, text_noItems);
+  BIND(fields, buttons, btn_one, btn_double, btn_continue, text_one, text_double, text_continue);
+  BIND(fields, sp_goldBtn, sp_greyBtn, go_doubleLock, text_doubleLock);
   BIND(fields, trans_buffBase, text_buffTitle, text_buffTip, buffChoices);
 }
 
@@ -84,6 +97,7 @@ void UI_BattleEndPanel::OnEnter() {
   const Ref<Image> face = btn_double->Get<Image>();
   face->sprite = offerDouble ? sp_goldBtn : sp_greyBtn;
   face->takesPointer = offerDouble;
+  go_doubleLock->SetActive(!offerDouble);
 }
 
 void UI_BattleEndPanel::OnExit() {
@@ -95,6 +109,8 @@ void UI_BattleEndPanel::SetContent() {
   text_one->SetText(Line(kClaim));
   text_double->SetText(Line(kClaimDouble));
   text_continue->SetText(Line(kContinue));
+  text_doubleLock->SetText(StageName(kFirstStageWithDouble));
+  text_noItems->SetText(Line(kNoBoxes));
   text_buffTitle->SetText(Line(kChooseBonus));
   text_buffTip->SetText(Line(kBonusTip));
   int name = kFirstChoosableBuffText;
@@ -112,11 +128,14 @@ void UI_BattleEndPanel::ShowResult() {
   winLook.decoration->SetActive(won);
   loseLook.decoration->SetActive(!won);
 
-  const int stage = Medium().currentSelectLevel;
-  const int stages = Config().LvCountInSection;
   text_title->SetText(Line(won ? kVictory : kDefeat));
-  text_stage->SetText(Format(Line(kStage), formulas::SectionOf(stage, stages), formulas::PlaceInSection(stage, stages)));
+  text_stage->SetText(StageName(Medium().currentSelectLevel));
   text_combo->SetText(std::to_string(Medium().WinCombo) + Line(kInARow));
+}
+
+std::string UI_BattleEndPanel::StageName(int stage) const {
+  const int stages = Config().LvCountInSection;
+  return Format(Line(kStage), formulas::SectionOf(stage, stages), formulas::PlaceInSection(stage, stages));
 }
 
 void UI_BattleEndPanel::Opened() {

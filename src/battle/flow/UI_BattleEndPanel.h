@@ -56,6 +56,7 @@ class UI_BattleEndPanel final : public PopUp {
 
   void SetContent() override;
   void ShowResult();
+  std::string StageName(int stage) const;
   void Opened() override;
   void InitEnd();
   /// Sounds and logs the result, and counts the level's gold.
@@ -85,12 +86,16 @@ class UI_BattleEndPanel final : public PopUp {
   Ref<Node> go_rewarditem;
   /// Stands in for the list when no box was collected.
   Ref<Node> go_noItems;
+  Ref<Text> text_noItems;
 
   /// The buttons wait until the last item has been shown.
   Ref<CanvasGroup> buttons;
   Ref<Node> btn_one, btn_double, btn_continue;
   Ref<Text> text_one, text_double, text_continue;
   Asset<Sprite> sp_goldBtn, sp_greyBtn;
+  /// Names the stage that unlocks the grey button.
+  Ref<Node> go_doubleLock;
+  Ref<Text> text_doubleLock;
 
   Ref<Node> trans_buffBase;
   Ref<Text> text_buffTitle, text_buffTip;

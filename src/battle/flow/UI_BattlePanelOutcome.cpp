@@ -40,7 +40,7 @@ void UI_BattlePanel::LevelWin() {
   tween_levelProgress.Kill();
   tween::SliderValue(progressSlider, 1, kTopUpSeconds).Linear().RealTime();
   view->GlideAfterWin();
-  // A slow motion that lasted into the door would come back as the end panel closes.
+  // A slow motion that lasted into the door would leave its tint and hints under the end panel.
   _noInputCoroutine.Stop();
   if (_isCoverShown) LiftCover();
   Time::SetScale(1);

@@ -53,4 +53,6 @@ bool IsEliteRecorded(const std::vector<std::uint64_t>& record, int stage, int el
 
 int SectionOf(int stage, int stagesInSection) { return (stage - 1) / stagesInSection + 1; }
 
+int PlaceInSection(int stage, int stagesInSection) { return (stage - 1) % stagesInSection + 1; }
+
 }  // namespace game::formulas

@@ -34,5 +34,7 @@ bool IsEliteRecorded(const std::vector<std::uint64_t>& record, int stage, int el
 
 /// The section that a stage lies in, from 1.
 int SectionOf(int stage, int stagesInSection);
+/// The number of a stage within its section, from 1.
+int PlaceInSection(int stage, int stagesInSection);
 
 }  // namespace game::formulas
