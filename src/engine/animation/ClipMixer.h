@@ -19,7 +19,7 @@ class ClipMixer {
     bool ReachedEnd() const;
 
     /// None shows whatever lies under this mixer.
-    const Clip* clip = nullptr;
+    const AnimationClip* clip = nullptr;
     bool loops = false;
     float speed = 1;
     float time = 0;

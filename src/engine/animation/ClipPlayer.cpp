@@ -37,7 +37,7 @@ void ClipPlayer::Disabled() {
 }
 
 float ClipPlayer::Length(std::string_view name) const {
-  const Clip* found = FindClip(name);
+  const AnimationClip* found = FindClip(name);
   return found ? found->length : 0;
 }
 
@@ -52,7 +52,7 @@ void ClipPlayer::SetSpeed(std::string_view name, float speed) {
 }
 
 void ClipPlayer::CrossFade(std::string_view name, std::optional<float> from, float seconds) {
-  const Clip* found = FindClip(name);
+  const AnimationClip* found = FindClip(name);
   if (!found) return;
   const float speed = Speed(name);
   mixer_.Use(PosedModel());

@@ -49,7 +49,7 @@ const Asset<Model>& Poser::PosedModel() const {
   return found ? found->model : kNone;
 }
 
-const Clip* Poser::FindClip(std::string_view name) const {
+const AnimationClip* Poser::FindClip(std::string_view name) const {
   const Asset<Model>& model = PosedModel();
   return model ? model->FindClip(name) : nullptr;
 }

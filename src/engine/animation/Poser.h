@@ -29,7 +29,7 @@ class Poser : public Component {
   /// The renderer's model, which may be swapped for another with the same clips. Null if there is none.
   const Asset<Model>& PosedModel() const;
   /// Null if the model has none of that name.
-  const Clip* FindClip(std::string_view name) const;
+  const AnimationClip* FindClip(std::string_view name) const;
 
  private:
   Ref<ModelRenderer> FindRenderer() const;

@@ -41,7 +41,7 @@ std::vector<Mat4> Skeleton::Place(const Pose& pose) const {
   return places;
 }
 
-void Clip::Sample(float time, Pose& pose) const {
+void AnimationClip::Sample(float time, Pose& pose) const {
   for (const Channel& channel : channels) {
     const std::vector<float>& times = channel.times;
     const std::size_t next = std::upper_bound(times.begin(), times.end() - 1, time) - times.begin();

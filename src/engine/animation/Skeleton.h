@@ -41,7 +41,7 @@ struct Skeleton {
 };
 
 /// A motion of a skeleton, as keys with straight lines between them.
-struct Clip {
+struct AnimationClip {
   enum class Property { Position, Rotation, Scale };
   struct Channel {
     int bone = 0;

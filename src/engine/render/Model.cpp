@@ -22,8 +22,8 @@ void Mesh::Skin(std::span<const Mat4> bones, std::span<MeshVertex> skinned) cons
   }
 }
 
-const Clip* Model::FindClip(std::string_view name) const {
-  const auto found = std::ranges::find(clips, name, &Clip::name);
+const AnimationClip* Model::FindClip(std::string_view name) const {
+  const auto found = std::ranges::find(clips, name, &AnimationClip::name);
   return found == clips.end() ? nullptr : &*found;
 }
 

@@ -71,11 +71,11 @@ struct Model {
   static Asset<Model> Load(const std::string& path);
 
   /// Null if there is none of that name.
-  const Clip* FindClip(std::string_view name) const;
+  const AnimationClip* FindClip(std::string_view name) const;
 
   std::vector<Mesh> meshes;
   Skeleton skeleton;
-  std::vector<Clip> clips;
+  std::vector<AnimationClip> clips;
 };
 
 }  // namespace engine

@@ -203,16 +203,16 @@ class Importer {
   }
 
   void AddClip(const tinygltf::Animation& animation) {
-    Clip& clip = model_.clips.emplace_back(Clip{animation.name});
+    AnimationClip& clip = model_.clips.emplace_back(AnimationClip{animation.name});
     for (const tinygltf::AnimationChannel& source : animation.channels) {
       const tinygltf::AnimationSampler& sampler = animation.samplers.at(source.sampler);
-      Clip::Channel channel{bones_.at(source.target_node), Clip::Property::Scale};
+      AnimationClip::Channel channel{bones_.at(source.target_node), AnimationClip::Property::Scale};
       Vec4 mirror(1);
       if (source.target_path == "translation") {
-        channel.property = Clip::Property::Position;
+        channel.property = AnimationClip::Property::Position;
         mirror = kMirrorPoint;
       } else if (source.target_path == "rotation") {
-        channel.property = Clip::Property::Rotation;
+        channel.property = AnimationClip::Property::Rotation;
         mirror = kMirrorRotation;
       } else if (source.target_path != "scale") {
         continue;
