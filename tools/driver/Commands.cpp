@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "driver/BattleBot.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
 #include "driver/Sight.h"
@@ -73,6 +74,11 @@ void Type(Call& call) {
   call.driver.Frame();
 }
 
+void Play(Call& call) {
+  call.RequireRunning();
+  PlayBattle(call.driver, call.Amount(0));
+}
+
 void ListControls(Call& call) {
   Json& controls = call.answer["controls"] = Json::array();
   const auto tidy = [](float units) { return std::round(units * 10.0) / 10; };
@@ -107,6 +113,7 @@ const Command kCommands[] = {
     {"tap PATH", Tap},
     {"drag PATH PATH", Drag},
     {"type TEXT", Type},
+    {"play S", Play},
     {"monkey N", [](Call& call) { Monkey(call.driver, static_cast<int>(call.Amount(0))); }},
     {"pause", [](Call& call) { call.driver.GetGame().SetPaused(true); }},
     {"resume", [](Call& call) { call.driver.GetGame().SetPaused(false); }},

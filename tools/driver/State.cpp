@@ -3,6 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "battle/enemies/Enemy_Base.h"
+#include "battle/flow/UI_BattlePanel.h"
+#include "battle/flow/WaveManager.h"
+#include "battle/player/Player.h"
 #include "core/framework/EventCenter.h"
 #include "core/framework/Manager_UI.h"
 #include "core/manager/Manager_Medium.h"
@@ -33,6 +37,28 @@ Json Save() { return game::Manager_Medium::Instance ? game::SaveToJson(game::Rec
 /// 0.2 rather than the 0.20000000298 that the float comes to as a double.
 double Tidy(float value) { return std::round(value * 1e4) / 1e4; }
 
+Json PositionOf(const engine::Component& thing) {
+  const engine::Vec3 position = thing.node->Position();
+  return {Tidy(position.x), Tidy(position.y), Tidy(position.z)};
+}
+
+Json Battle() {
+  const auto player = game::Player::Existing();
+  if (!player || !game::UI_BattlePanel::Instance) return nullptr;
+
+  Json enemies = Json::array();
+  for (const auto& enemy : game::WaveManager::Instance()->LiveEnemys) {
+    enemies.push_back(
+        {{"kind", enemy->node->name}, {"hp", enemy->NowHp}, {"position", PositionOf(*enemy)}});
+  }
+  return {{"stage", game::Medium().currentSelectLevel},
+          {"hp", player->HP},
+          {"maxHp", player->maxHp},
+          {"position", PositionOf(*player)},
+          {"weapon", player->weapon_current ? player->weapon_current->ID : 0},
+          {"enemies", std::move(enemies)}};
+}
+
 Json Counts() {
   return {{"objects", Scenes::Current().CountNodes()},
           {"tweens", engine::tween::Count()},
@@ -49,7 +75,7 @@ Json State(Driver& driver) {
           {"timeScale", Tidy(engine::Time::Scale())},
           {"ad", driver.GetGame().IsShowing()},
           {"save", Save()},
-          {"battle", nullptr},
+          {"battle", Battle()},
           {"counts", Counts()}};
 }
 
