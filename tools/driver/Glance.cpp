@@ -7,10 +7,11 @@
 #include "battle/enemies/Traps.h"
 #include "battle/flow/UI_BattlePanel.h"
 #include "battle/player/Player.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
+#include "engine/ui/Canvas.h"
 
 namespace driver {
 namespace {
@@ -49,7 +50,7 @@ std::optional<Kind> KindOf(const Collider& collider) {
 
 void SeeCollider(const Collider& collider, std::vector<Thing>& things) {
   const std::optional<Kind> kind = KindOf(collider);
-  if (!kind) return;
+  if (!kind || !collider.IsLive()) return;
   const Solid solid = Solid::Of(collider);
   if (!IsInView(solid.centre)) return;
 
@@ -63,21 +64,21 @@ void SeeCollider(const Collider& collider, std::vector<Thing>& things) {
   things.push_back(thing);
 }
 
-void SeeMarks(std::vector<Thing>& things) {
-  for (const Ref<Node>& top : Scenes::Current().TopNodes()) {
-    if (!top->IsActive() || (top->name != "AimSprite" && !top->Get<BigPosionTrap>())) continue;
-    top->Walk(Node::Search::ActiveOnly, [&](const Node& node) {
-      if (node.name == "Sight") things.push_back({Kind::Danger, &node, OnRoad(node.Position()), Vec2(kMarkReach)});
-    });
-  }
+void SeeMarks(Node& top, std::vector<Thing>& things) {
+  top.Walk(Node::Search::ActiveOnly, [&](const Node& node) {
+    if (node.name == "Sight") things.push_back({Kind::Danger, &node, OnRoad(node.Position()), Vec2(kMarkReach)});
+  });
 }
 
 }  // namespace
 
 Glance Glance::Take(const Glance& before) {
   Glance glance{Time::Now(), {}};
-  Physics::Current().ForEachCollider([&](const Collider& collider) { SeeCollider(collider, glance.things); });
-  SeeMarks(glance.things);
+  for (const Ref<Node>& top : Scenes::Current().TopNodes()) {
+    if (!top->IsActive() || top->Get<Canvas>()) continue;
+    for (const Ref<Collider>& collider : top->GetAllInChildren<Collider>()) SeeCollider(*collider, glance.things);
+    if (top->name == "AimSprite" || top->Get<BigPosionTrap>()) SeeMarks(*top, glance.things);
+  }
   for (const Ref<Node>& coin : Player::Instance()->cashes) {
     if (coin) glance.things.push_back({Kind::Coin, &*coin, OnRoad(coin->Position()), Vec2(kCoinReach)});
   }
