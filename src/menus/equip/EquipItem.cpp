@@ -31,6 +31,7 @@ void EquipItem::Describe(Fields& fields) {
   fields.Add("Name", text_Name);
   fields.Add("Star", _star);
   fields.Add("Strip", strip_);
+  fields.Add("Ground", ground_);
   fields.Add("PropName", text_PropName);
   fields.Add("PropValue", text_PropValue);
   fields.Add("Combine", CombineImage);
@@ -52,6 +53,7 @@ void EquipItem::InitItem(bool isEquiped, BagItemPtr info) {
   }
   text_PropName->color = IsEmpty ? kClear : kCapacityRed;
   _star->SetActive(!IsEmpty);
+  ground_->SetActive(IsEmpty);
 
   if (!IsEmpty) {
     const WeaponData& row = Tables().TryGetWeaponData(ItemInfo->Id);

@@ -61,6 +61,8 @@ class EquipItem final : public DragDropBase {
   Ref<Node> _star;
   /// The dark ground under the fighting capacity.
   Ref<Image> strip_;
+  /// The hollow that shows while there is no item.
+  Ref<Node> ground_;
 
   Vec2 _pressPoint{0};
   /// This drag moves the item, not the list.
