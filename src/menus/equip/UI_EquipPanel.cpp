@@ -22,7 +22,7 @@ namespace {
 constexpr int kBagColumns = 4;
 constexpr int kFewestCells = 24;
 constexpr int kSpareRows = 2;
-/// So many cells at the front keep the tag by which the tutorial finds them.
+/// So many cells at the front keep the tag that marks them as the tutorial's.
 constexpr int kGuidedCells = 2;
 
 constexpr float kCountSeconds = 0.5f;
@@ -206,6 +206,8 @@ void UI_EquipPanel::MoveFinger(int guideID) {
   StopFinger();
   // The tutorial's mask leaves no way to close the detail, or to scroll back to the cells in its hole.
   HideDetail();
+  BagScroll->StopMovement();
+  RectOf(BagRoot).SetAnchoredY(0);
   BagScroll->vertical = false;
 
   const bool merging = guideID == tutorial::kMergeDrones;
