@@ -20,6 +20,7 @@ uniform vec4 _Flash;
 uniform float _Saturation;  // These two are added to the normal amount.
 uniform float _Brightness;
 uniform float _Coat;  // Above 0: only the rim shows, on a shell that much larger than the model.
+uniform float _RimPower;  // Above 0: bends the rim, which is broad below 1 and thin above.
 
 // Taken inside the triangle: outside a sliver they run wild, and its edge sparkles.
 centroid out vec4 color;
@@ -43,6 +44,7 @@ void main() {
                fillLight * max(dot(n, fillDirection), 0.0) + Lamp(lampPlace0, lampLight0, at, n) +
                Lamp(lampPlace1, lampLight1, at, n);
   float edge = 1.0 - clamp(dot(n, normalize(eye.xyz - at * eye.w)), 0.0, 1.0);
+  if (_RimPower > 0.0) edge = pow(edge + 0.001, _RimPower);
   // The square root takes linear light to the screen's scale.
   vec3 lit = Desaturate(albedo.rgb, -_Saturation) * mix(vec3(1.0), sqrt(light) * (1.0 + _Brightness), albedo.a);
   float rim = edge * edge * edge * _RimColor.a * clamp(0.6 + n.y, 0.15, 1.0);

@@ -12,10 +12,10 @@ class Cash final : public RoadRider {
 
   void Enabled() override;
   void ContactEntered(Collider& other) override;
+  void Disabled() override;
 
  private:
   void PayOut() const;
-  void LeaveRoad() const;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/framework/Behaviour.h"
 
 namespace engine {
@@ -18,7 +16,7 @@ class LaserBullet final : public Behaviour {
   void Init(float laserRange, int damage);
 
   void Describe(Fields& fields) override;
-  void Update() override;
+  void LateUpdate() override;
   void Disabled() override;
 
  private:

@@ -63,6 +63,7 @@ class Player final : public MonoSingleton<Player> {
   void SetWeaponCurrent(const WeaponData& weapon, int lv, int costGold);
   void StartFire();
   void StopFire();
+  /// A pick-up or a trap gives the soldier a buff, or takes it away. The vehicle takes none.
   void GetBuff(BuffType buffType, bool state);
 
   /// Shows the effect of that kind of damage on `tr` for a second. Normal damage has none.
@@ -75,8 +76,10 @@ class Player final : public MonoSingleton<Player> {
 
  private:
   int SoldierMaxHp() const;
+  void InitHp();
   void FinishEntrance();
   void ShowHp() const;
+  void BecomeInvincible();
   Routine StayInvincible();
   void Die();
   void Win();
@@ -100,7 +103,6 @@ class Player final : public MonoSingleton<Player> {
   float _defence = 1;
   /// Seconds until the next look ahead.
   float _rayInternal = 0.1f;
-  RoutineHandle _invincibility;
 };
 
 }  // namespace game

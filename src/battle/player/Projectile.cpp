@@ -1,0 +1,73 @@
+#include "battle/player/Projectile.h"
+
+#include "battle/Pooled.h"
+#include "core/data/Rows.h"
+#include "engine/effects/Ribbons.h"
+#include "engine/physics/Rays.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tween.h"
+
+namespace game {
+namespace {
+
+/// A hit that is due sooner than this is dealt at once.
+constexpr double kShortestWait = 0.02;
+/// How long a spent bullet stays, for its trail to fade.
+constexpr float kLingerSeconds = 0.6f;
+constexpr float kSparkSeconds = 0.3f;
+
+}  // namespace
+
+std::vector<TargetHit> TargetsOnRay(Vec3 origin, Vec3 direction, float length) {
+  std::vector<TargetHit> hits;
+  for (const RayHit& hit : RaycastAll(origin, direction, length)) {
+    if (const Ref<Target> target = Target::Of(*hit.collider)) hits.push_back({Mark(target), hit.point, hit.distance});
+  }
+  return hits;
+}
+
+void BurnRay(Vec3 origin, Vec3 direction, float length, float damage) {
+  for (const TargetHit& hit : TargetsOnRay(origin, direction, length)) {
+    if (const Ref<Target> target = hit.target.Get()) target->TakeHit(damage, false);
+  }
+}
+
+Shot Shot::Of(const WeaponData& weapon, float damage) {
+  return {.damage = damage, .range = weapon.Distance, .flyTime = weapon.BulletSpeed, .trailTime = weapon.TailDistance};
+}
+
+void Projectile::Describe(Fields& fields) { BIND_OPTIONAL(fields, trailRenderer, sparks, head); }
+
+void Projectile::Launch(const Shot& shot) {
+  if (trailRenderer) trailRenderer->time = shot.trailTime;
+  if (head) head->SetActive(true);
+  tween::Kill(node);
+  RestartRoutine("Fly", Fly(shot));
+}
+
+Routine Projectile::Fly(Shot shot) {
+  const double launched = Time::Now();
+  const std::vector<TargetHit> hits = TargetsOnRay(node->Position(), node->Forward(), shot.range);
+  const Tween flight = tween::Move(node, node->Position() + node->Forward() * shot.range, shot.flyTime).Linear();
+
+  for (const TargetHit& hit : hits) {
+    const double wait = launched + hit.distance / shot.range * shot.flyTime - Time::Now();
+    if (wait > kShortestWait) co_await Seconds(wait);
+    if (const Ref<Target> target = hit.target.Get()) target->TakeHit(shot.damage, shot.isCrit);
+    if (sparks) PlacePooled(sparks, hit.point, kNoRotation, kSparkSeconds);
+    if (shot.canPierce && !shot.willBomb) continue;
+
+    flight.Kill();
+    if (shot.willBomb) co_return Explode(hit.point, shot);
+    // A frame carries a bullet several steps, so it is put where it struck for its trail to end there.
+    node->SetPosition(hit.point);
+    if (head) head->SetActive(false);
+    co_await Seconds(kLingerSeconds);
+    co_return node->SetActive(false);
+  }
+
+  co_await Seconds(launched + shot.flyTime - Time::Now());
+  Arrive();
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "battle/player/Volley.h"
+
+#include "battle/Pooled.h"
+#include "battle/player/AutoMove.h"
+#include "battle/player/Player.h"
+#include "core/framework/ObjectPool.h"
+#include "core/framework/ResourceMananger.h"
+#include "core/manager/Manager_Medium.h"
+#include "engine/effects/Ribbons.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Bullet);
+
+namespace {
+
+/// Up to this spread, pellets leave at even gaps; beyond it, at random within a share of the interval.
+constexpr float kNarrowSpread = 30;
+constexpr float kPelletGap = 0.02f;
+constexpr float kScatterShare = 0.125f;
+/// The degrees by which the aim swings outward between the screen's edges, against the pull of the perspective.
+constexpr float kAimSwing = 10;
+
+constexpr float kTrailWidth = 0.14f;
+constexpr float kSmallTrailWidth = 0.06f;
+constexpr float kBlastSeconds = 0.6f;
+
+float AimCorrection() {
+  return (Camera::Main()->WorldToViewport(Player::Instance()->node->Position()).x - 0.5f) * kAimSwing;
+}
+
+}  // namespace
+
+bool GetCritResult() { return static_cast<float>(Chance().Range(0, 100)) < Medium().GetPlayerCurrentCrit(); }
+
+CritRoll RollCrit(float damage) {
+  const bool isCrit = GetCritResult();
+  return {isCrit ? damage * Medium().GetCritDamage() : damage, isCrit};
+}
+
+float ItemDamage(const WeaponData& weapon, int lv, int costGold, bool isUav) {
+  return Medium().GetDamage(weapon.Damage, lv, costGold, weapon.IntensifyPrice, weapon.IntensifyProp, weapon.Num,
+                            isUav);
+}
+
+void FireRealBullet(Component& shooter, const Ref<Node>& fire_trans, const Volley& volley) {
+  const Template source = ResourceMananger::Instance()->GetPlayerBullet(volley.bullet);
+  for (int i = 0; i < volley.num; ++i) {
+    const float yaw = Chance().Range(-volley.angle / 2, volley.angle / 2) + AimCorrection();
+    const CritRoll roll = RollCrit(volley.shot.damage);
+    Shot shot = volley.shot;
+    shot.damage = roll.damage;
+    shot.isCrit = roll.isCrit;
+
+    const auto launch = [=] {
+      const Ref<Node> bullet =
+          ObjectPool::Instance()->CreateObject(source->name, source, fire_trans->Position(), FromEuler({0, yaw, 0}));
+      bullet->Get<Bullet>()->InitBullet(shot);
+    };
+    const float delay = volley.angle <= kNarrowSpread ? static_cast<float>(i) * kPelletGap
+                                                      : Chance().Range(0.0f, volley.rate * kScatterShare);
+    if (delay > 0) {
+      shooter.After(Seconds(delay), launch);
+    } else {
+      launch();
+    }
+  }
+}
+
+void LightFire(Vec3 fire_pos, Vec3 player_forward, float fire_damage, float fire_distance) {
+  BurnRay(fire_pos, player_forward, fire_distance, RollCrit(fire_damage).damage);
+}
+
+void Bullet::InitBullet(const Shot& shot) {
+  if (trailRenderer) {
+    trailRenderer->Clear();
+    trailRenderer->startWidth = shot.isSmall ? kSmallTrailWidth : kTrailWidth;
+  }
+  Launch(shot);
+}
+
+void Bullet::Explode(Vec3 point, const Shot& shot) {
+  const Ref<Node> blast =
+      PlaceEffect(shot.isSmall ? "shoulderrocketExplod" : "rocketExplod", point, kNoRotation, kBlastSeconds);
+  blast->Get<AutoMove>()->socketdamage = RoundToInt(shot.damage);
+  Sound().PlayOneShot("BigBoom");
+  node->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "battle/player/Projectile.h"
+
+// The shots of a battle, shared by the soldier's gun, the shoulder guns and the gun drone.
+namespace game {
+
+/// One roll against the player's critical chance.
+bool GetCritResult();
+
+struct CritRoll {
+  float damage;
+  bool isCrit;
+};
+/// Rolls, and multiplies the damage if the roll is critical.
+CritRoll RollCrit(float damage);
+
+/// The damage a second of one pellet of that item, with every modifier.
+float ItemDamage(const WeaponData& weapon, int lv, int costGold, bool isUav);
+
+/// The pellets of one pull of a trigger.
+struct Volley {
+  /// The name of the bullets' template.
+  std::string bullet = "humanbullet";
+  int num = 1;
+  /// Seconds until the next volley.
+  float rate = 0;
+  /// The whole spread, in degrees.
+  float angle = 0;
+  Shot shot;
+};
+
+/// Sends the pellets one after another from `fire_trans`, each with a critical roll of its own. Those still to come are
+/// routines of `shooter`.
+void FireRealBullet(Component& shooter, const Ref<Node>& fire_trans, const Volley& volley);
+/// A beam through every enemy on its line. One critical roll counts for all, though no hit is shown as critical.
+void LightFire(Vec3 fire_pos, Vec3 player_forward, float fire_damage, float fire_distance);
+
+/// A pooled bullet or rocket of the battle.
+class Bullet final : public Projectile {
+ public:
+  /// Arms a bullet that has just been put at the muzzle, and sends it off.
+  void InitBullet(const Shot& shot);
+
+ private:
+  void Explode(Vec3 point, const Shot& shot) override;
+};
+
+}  // namespace game
