@@ -1,0 +1,145 @@
+#include "menus/main/UI_FlyRewardPanel.h"
+
+#include "battle/Pooled.h"
+#include "core/framework/Manager_UI.h"
+#include "core/manager/Manager_Medium.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Layout.h"
+#include "menus/equip/EquipItem.h"
+#include "menus/main/SuperGiftOffer.h"
+
+namespace game {
+namespace {
+
+/// Before the first reward, and from one item to the next.
+constexpr float kBeatSeconds = 0.2f;
+constexpr float kAdmireSeconds = 1;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kLandedScale = 0.1f;
+constexpr float kNewItemEffectScale = 11.5f;
+constexpr float kGetEffectSeconds = 1;
+constexpr int kLastRewardedStage = 24;
+constexpr int kHintedDefeats = 3;
+
+/// The last stage of an early section has just been won for the first time.
+bool IsStageRewardDue() {
+  const int played = Medium().lastSelectLevel;
+  return Medium().levelWin && Record().stage == played + 1 && played % Config().LvCountInSection == 0 &&
+         played <= kLastRewardedStage;
+}
+
+bool IsRatingDue() { return !Record().isCommented && (Record().stage - 1) % Config().CommentLv == 0; }
+
+}  // namespace
+
+REGISTER_COMPONENT(UI_FlyRewardPanel);
+
+void UI_FlyRewardPanel::Describe(Fields& fields) {
+  BIND(fields, trans_money, trans_gold, trans_equip, go_rewarditem, go_showcase, newItemEffect, LayoutGroup);
+}
+
+void UI_FlyRewardPanel::OnEnter() {
+  Panel::OnEnter();
+  StartRoutine(WaitFly());
+}
+
+void UI_FlyRewardPanel::OnExit() {
+  Panel::OnExit();
+  if (IsStageRewardDue()) Manager_UI::Instance()->PushPanel(UIPanelType::UIStageRewardPanel_New);
+  if (IsRatingDue()) Manager_UI::Instance()->PushPanel(UIPanelType::UICommentPanel);
+  if (IsSuperGiftOffered(Record())) Medium().CanShowSuperGift = true;
+  if (!Medium().levelWin && Record().DieTimes < kHintedDefeats) {
+    ++Record().DieTimes;
+    EventCenter::Broadcast(eEventTypeEnum::ShowLoseInMainPanel);
+  }
+}
+
+Routine UI_FlyRewardPanel::WaitFly() {
+  const int money = Medium().GetLevelEndMoney();
+  const int gold = Medium().GetLevelEndGold();
+  const bool hasItems = !Medium().stageAllBoxDataList.empty();
+  go_rewarditem->SetActive(false);
+  go_showcase->SetActive(hasItems);
+  trans_money->SetActive(money > 0);
+  trans_gold->SetActive(gold > 0);
+  if (hasItems) {
+    co_await ShowItems(Medium().stageAllBoxDataList);
+    co_await Seconds(kAdmireSeconds);
+    co_await FlyItems();
+  } else if (money != 0 || gold != 0) {
+    co_await Seconds(kBeatSeconds);
+    FlyCurrencies();
+    co_await Seconds(kFlightSeconds);
+  }
+  Finish();
+}
+
+Routine UI_FlyRewardPanel::ShowItems(std::vector<BagItemPtr> rewards) {
+  for (const BagItemPtr& reward : rewards) {
+    co_await Seconds(kBeatSeconds);
+    if (items.empty()) {
+      const Ref<Node> effect = newItemEffect->Clone(go_rewarditem);
+      effect->SetLocalPosition(kZero);
+      effect->SetLocalScale(kNewItemEffectScale);
+      go_rewarditem->SetActive(true);
+    }
+    // A clone of the first cell brings an effect of its own along, as its last child.
+    const Ref<Node> cell = items.empty() ? go_rewarditem : go_rewarditem->Clone(go_rewarditem->Parent());
+    newItemEffects.push_back(cell->Children().back());
+    items.push_back(cell);
+    cell->Get<EquipItem>()->InitItem(false, reward);
+    Sound().PlayOneShot("获得关卡装备");
+  }
+}
+
+Routine UI_FlyRewardPanel::FlyItems() {
+  for (const Ref<Node>& effect : std::exchange(newItemEffects, {})) effect->Destroy();
+  LayoutGroup->SetEnabled(false);
+  go_showcase->SetActive(false);
+  FlyCurrencies();
+  for (const Ref<Node>& cell : items) {
+    tween::Move(cell, trans_equip->Position(), kFlightSeconds).OnComplete(this, &UI_FlyRewardPanel::ShowGetEffect);
+    tween::Scale(cell, kLandedScale, kFlightSeconds);
+    co_await Seconds(kBeatSeconds);
+  }
+  co_await Seconds(kFlightSeconds);
+
+  for (const Ref<Node>& cell : items) {
+    if (cell != go_rewarditem) cell->Destroy();
+  }
+  items.clear();
+  go_rewarditem->SetLocalScale(1);
+  LayoutGroup->SetEnabled(true);
+}
+
+// Lending the player one and taking it back gives the sound and the burst of a gain, and leaves the balance alone.
+void UI_FlyRewardPanel::FlyCurrencies() {
+  Manager_Medium& medium = Medium();
+  if (medium.GetLevelEndMoney() > 0) {
+    medium.AddMoney(1, trans_money->Position(), true);
+    medium.AddMoney(-1);
+    trans_money->SetActive(false);
+  }
+  if (medium.GetLevelEndGold() > 0) {
+    medium.AddGold(1, trans_gold->Position(), true);
+    medium.AddGold(-1);
+    trans_gold->SetActive(false);
+  }
+}
+
+void UI_FlyRewardPanel::ShowGetEffect() {
+  Sound().PlayOneShot("飞到背包");
+  PlaceEffect("GetBattleRewardEuip", trans_equip->Position(), kNoRotation, kGetEffectSeconds);
+}
+
+void UI_FlyRewardPanel::Finish() {
+  Manager_Medium& medium = Medium();
+  medium.currentStageBoxLvList.clear();
+  medium.stageAllBoxDataList.clear();
+  medium.stageRewardGold = 0;
+  medium.stageRewardMoney = 0;
+  medium.lastSceneIsBattle = false;
+  Close();
+}
+
+}  // namespace game
