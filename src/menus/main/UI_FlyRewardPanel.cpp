@@ -18,6 +18,7 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kLandedScale = 0.1f;
 constexpr float kNewItemEffectScale = 11.5f;
 constexpr float kGetEffectSeconds = 1;
+constexpr int kMostColumns = 4;
 constexpr int kLastRewardedStage = 24;
 constexpr int kHintedDefeats = 3;
 
@@ -75,6 +76,8 @@ Routine UI_FlyRewardPanel::WaitFly() {
 }
 
 Routine UI_FlyRewardPanel::ShowItems(std::vector<BagItemPtr> rewards) {
+  // A short row is centred too.
+  LayoutGroup->columns = std::min(static_cast<int>(rewards.size()), kMostColumns);
   for (const BagItemPtr& reward : rewards) {
     co_await Seconds(kBeatSeconds);
     if (items.empty()) {

@@ -6,7 +6,7 @@
 #include "core/save/PlayerInformation.h"
 
 namespace engine {
-class Layout;
+class GridLayout;
 }
 
 namespace game {
@@ -35,7 +35,7 @@ class UI_FlyRewardPanel final : public Panel {
   /// Sets the items off from the menu for as long as they stand still.
   Ref<Node> go_showcase;
   Template newItemEffect;
-  Ref<Layout> LayoutGroup;
+  Ref<GridLayout> LayoutGroup;
 
   std::vector<Ref<Node>> newItemEffects;
   std::vector<Ref<Node>> items;
