@@ -1,0 +1,182 @@
+// The finger, the buttons and what is drawn over the road.
+#include "battle/flow/BattleBanners.h"
+#include "battle/flow/HpFollow.h"
+#include "battle/flow/UI_BattlePanel.h"
+#include "core/manager/Manager_Medium.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "support/BattleTest.h"
+
+namespace game {
+namespace {
+
+using support::Json;
+
+class BattleHud : public support::BattleTest {
+ protected:
+  /// A save with those item ids in the two weapon slots; 0 leaves a slot empty.
+  static std::string Armed(int first, int second, int gunInBattle, bool slowMotion = false) {
+    const auto gun = [](int id) { return id == 0 ? Json() : Json{{"Tp", 1}, {"Id", id}, {"Level", 2}}; };
+    const Json slots = Json::array({gun(first), nullptr, nullptr, gun(second), nullptr, nullptr});
+    return Json{{"EquipItems", slots}, {"GunInBattle", gunInBattle}, {"RaiseOn", slowMotion}}.dump();
+  }
+
+  static int Gun() { return Fighter().weapon_current->ID; }
+  static Vec2 OnScreen() { return Camera::Main()->WorldToViewport(Fighter().node->Position()); }
+  static Ref<Node> Part(std::string_view name) { return UI_BattlePanel::Instance->node->FindDescendant(name); }
+};
+
+TEST_F(BattleHud, TheSoldierFollowsTheFingerButStaysOnTheScreen) {
+  EnterEmptyRoad(1);
+  Do({"down 360 900", "move 380 900"});
+  const float before = OnScreen().x;
+  Do("move 524 900");
+  EXPECT_NEAR(OnScreen().x - before, 0.2, 0.04);
+
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    Do({"up", "down 700 900"});
+    for (int x = 680; x > 0; x -= 20) Do(fmt::format("move {} 900", x));
+  }
+  EXPECT_NEAR(OnScreen().x, 0.1, 0.03);
+  Do("move 120 900");
+  EXPECT_GT(OnScreen().x, 0.2);
+}
+
+TEST_F(BattleHud, LiftingTheFingerSlowsTimeOnlyWhileEnemiesLive) {
+  EnterEmptyRoad(1, Armed(4, 2, 0, true));
+  Do({"down 360 900", "up"});
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Sees("btn_weapon2"));
+
+  Spawn("Walker");
+  Do({"down 360 900", "up", "wait 0.6"});
+  EXPECT_EQ(Time::Scale(), 0.2f);
+  EXPECT_TRUE(Sees("text_GuideText"));
+  Do("tap btn_weapon2");
+  EXPECT_EQ(Gun(), 2);
+  EXPECT_EQ(Time::Scale(), 0.2f) << "a switch is no touch of the road";
+
+  Do({"down 360 900", "wait 0.4"});
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Sees("text_GuideText"));
+  EXPECT_FALSE(Sees("btn_weapon2"));
+
+  Do({"up", "wait 0.1"});
+  Medium().IsGetBoxSlow = true;
+  Do({"down 360 900", "wait 0.4"});
+  EXPECT_EQ(Time::Scale(), 0.2f) << "a drop box is flying";
+  EXPECT_FALSE(Sees("CoverImage"));
+}
+
+TEST_F(BattleHud, APlayerWhoDoesNothingGetsTheSlowMotionIfItIsOn) {
+  for (const bool on : {true, false}) {
+    EnterEmptyRoad(1, Armed(4, 0, 0, on));
+    Do("wait 1.6");
+    EXPECT_EQ(Time::Scale(), 1);
+    Do("wait 0.4");
+    EXPECT_EQ(Time::Scale(), on ? 0.2f : 1);
+  }
+}
+
+TEST_F(BattleHud, TheBattleStartsWithTheLastGunThatIsThere) {
+  constexpr int kPistol = 1;
+  // The two slots, the button last chosen, and the gun that follows.
+  const std::array<int, 4> cases[] = {{4, 2, 0, 4}, {4, 2, 1, 2},       {4, 0, 1, 4},
+                                      {0, 2, 0, 2}, {0, 0, 1, kPistol}, {4, 2, 7, 4}};
+  for (const auto& [first, second, last, gun] : cases) {
+    EnterBattle(1, Armed(first, second, last));
+    EXPECT_EQ(Gun(), gun) << first << ", " << second << ", " << last;
+  }
+}
+
+TEST_F(BattleHud, GunsCannotBeSwitchedFasterThanTheSoldierCan) {
+  EnterEmptyRoad(1, Armed(4, 2, 0));
+  Do({"wait 0.5", "tap btn_weapon1", "tap btn_weapon2"});
+  EXPECT_EQ(Gun(), 2) << "a tap on the gun in hand starts no wait";
+  EXPECT_EQ(Record().GunInBattle, 1);
+  Do({"wait 1.4", "tap btn_weapon1"});
+  EXPECT_EQ(Gun(), 2);
+  Do({"wait 0.2", "tap btn_weapon1"});
+  EXPECT_EQ(Gun(), 4);
+}
+
+TEST_F(BattleHud, AShotStageLendsAGunAndOffersNoSwitch) {
+  EnterEmptyRoad(4, Armed(2, 3, 0, true));
+  EXPECT_THAT(Gun(), testing::AnyOf(4, 5, 6));
+  Do("wait 3");
+  EXPECT_TRUE(Sees("text_GuideText"));
+  EXPECT_FALSE(Sees("btn_weapon1"));
+  EXPECT_FALSE(Sees("text_WeaponGuideText"));
+}
+
+TEST_F(BattleHud, TheAirStrikeNeedsItsTalentAndComesOnce) {
+  EnterEmptyRoad(1);
+  EXPECT_FALSE(Sees("btn_skill1"));
+  EnterEmptyRoad(1, R"({"talentLvList": [0, 0, 1, 0, 0, 0, 0, 0, 0]})");
+  Do("tap btn_skill1");
+  EXPECT_TRUE(Fighter().IsUsingSkill);
+  EXPECT_FALSE(Sees("btn_skill1"));
+  Do("wait 3");
+  EXPECT_FALSE(Fighter().IsUsingSkill);
+}
+
+TEST_F(BattleHud, DamageNumbersAreReusedOnceTheyHaveFallen) {
+  EnterEmptyRoad(1, R"({"powerLv": 3})");
+  const auto hit = [] { EventCenter::Broadcast(eEventTypeEnum::ShowHud, Vec3(0, 0, -20), 100, false); };
+  const Ref<Node> numbers = Part("Numbers");
+  const int models = numbers->ChildCount();
+  for (int i = 0; i < 3; ++i) hit();
+  EXPECT_EQ(numbers->ChildCount(), models + 3);
+  EXPECT_EQ(TextOf("HudTemplate"), "103");
+
+  Do("wait 1");
+  EXPECT_FALSE(Sees("HudTemplate"));
+  hit();
+  EXPECT_EQ(numbers->ChildCount(), models + 3);
+  EXPECT_NEAR(numbers->Child(models)->LocalScale().x, 0.6, 1e-4);
+}
+
+TEST_F(BattleHud, AHurtEnemyCarriesItsBarUntilItDies) {
+  EnterEmptyRoad(1);
+  const Ref<Enemy_Base> enemy = Spawn("Walker", {3, 0, 20});
+  const Ref<Node> bar = enemy->HpSlider->node;
+  EXPECT_FALSE(bar->IsActive());
+  enemy->LoseHp(enemy->MaxHp / 2, false, false);
+  Do("wait 0.5");
+  EXPECT_TRUE(bar->IsActive());
+  EXPECT_NEAR(bar->Find("HpSlider")->Get<Image>()->fill, 0.5, 0.05);
+  EXPECT_LT(glm::distance(Vec2(bar->Position()), Camera::Main()->WorldToCanvas(enemy->HpPoint->Position())), 1);
+  enemy->LoseHp(enemy->MaxHp, false, false);
+  EXPECT_FALSE(bar->IsActive());
+}
+
+TEST_F(BattleHud, AHitGreysAndMufflesTheWorldUntilJustBeforeTheNextCanCome) {
+  EnterEmptyRoad(1);
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<LowPassFilter> filter = camera->node->Get<LowPassFilter>();
+  Fighter().InvincibleTime = 1.5f;
+  Fighter().HPDown(1, DamageType::Normal);
+  Do("wait 0.6");
+  EXPECT_EQ(camera->grayscale, 1);
+  EXPECT_EQ(filter->cutoff, 2500);
+  Do("wait 0.75");
+  EXPECT_EQ(camera->grayscale, 0);
+  EXPECT_TRUE(filter->IsEnabled());
+  Do("wait 0.1");
+  EXPECT_FALSE(filter->IsEnabled());
+}
+
+TEST_F(BattleHud, TheNoticeSlidesInAndOutAgain) {
+  EnterEmptyRoad(2);
+  const Ref<BattleBanners> banners = Part("Banners")->Get<BattleBanners>();
+  banners->StartRoutine(banners->ShowBattleNotice());
+  Do("wait 1");
+  EXPECT_EQ(TextOf("text_notice"), "Grab the first-aid kit to heal!");
+  EXPECT_TRUE(Scenes::Current().Find("Buff_Heal"));
+  Do("wait 2.5");
+  EXPECT_FALSE(Sees("text_notice"));
+}
+
+}  // namespace
+}  // namespace game
