@@ -36,7 +36,7 @@ TEST_F(BattleHud, TheSoldierFollowsTheFingerButStaysOnTheScreen) {
 
   for (int stroke = 0; stroke < 3; ++stroke) {
     Do({"up", "down 700 900"});
-    for (int x = 680; x > 0; x -= 20) Do(fmt::format("move {} 900", x));
+    for (int x = 680; x > 0; x -= 20) Do("move " + std::to_string(x) + " 900");
   }
   EXPECT_NEAR(OnScreen().x, 0.1, 0.03);
   Do("move 120 900");
