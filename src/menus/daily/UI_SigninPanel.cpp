@@ -11,11 +11,14 @@ REGISTER_COMPONENT(UI_SigninPanel);
 void UI_SigninPanel::Describe(Fields& fields) {
   PrizePanel::Describe(fields);
   BIND(fields, go_signinOne, btn_signin, btn_double, trans_select, text_signin, text_double);
-  BIND(fields, sp_greybtn, sp_redbtn, sp_orangebtn);
+  BIND(fields, sp_greybtn, sp_redbtn, sp_orangebtn, sp_lastDay);
 }
 
 // Not in Start: the first entry, which labels the cells, comes before that.
-void UI_SigninPanel::Created() { go_signs = Deal(go_signinOne, kSignDayCount); }
+void UI_SigninPanel::Created() {
+  go_signs = Deal(go_signinOne, kSignDayCount);
+  SetFace(go_signs.back(), sp_lastDay);
+}
 
 void UI_SigninPanel::Start() {
   PrizePanel::Start();

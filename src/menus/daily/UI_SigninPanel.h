@@ -38,6 +38,8 @@ class UI_SigninPanel final : public PrizePanel {
   Ref<Selector> trans_select;
   Ref<Text> text_signin, text_double;
   Asset<Sprite> sp_greybtn, sp_redbtn, sp_orangebtn;
+  /// The ground of the cycle's best prize.
+  Asset<Sprite> sp_lastDay;
 
   std::vector<Ref<RewardCard>> go_signs;
   /// Decided on entry, so one visit has one sign-in even if it lasts past midnight.
