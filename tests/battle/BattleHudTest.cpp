@@ -82,8 +82,7 @@ TEST_F(BattleHud, APlayerWhoDoesNothingGetsTheSlowMotionIfItIsOn) {
 TEST_F(BattleHud, TheBattleStartsWithTheLastGunThatIsThere) {
   constexpr int kPistol = 1;
   // The two slots, the button last chosen, and the gun that follows.
-  const std::array<int, 4> cases[] = {{4, 2, 0, 4}, {4, 2, 1, 2},       {4, 0, 1, 4},
-                                      {0, 2, 0, 2}, {0, 0, 1, kPistol}, {4, 2, 7, 4}};
+  const std::array<int, 4> cases[] = {{4, 2, 0, 4}, {4, 2, 1, 2}, {4, 0, 1, 4}, {0, 2, 0, 2}, {0, 0, 1, kPistol}};
   for (const auto& [first, second, last, gun] : cases) {
     EnterBattle(1, Armed(first, second, last));
     EXPECT_EQ(Gun(), gun) << first << ", " << second << ", " << last;

@@ -11,6 +11,7 @@ void BattleTest::EnterBattle(int stage, const std::string& save, std::uint64_t s
   Json record{{"stage", stage}, {"RaiseOn", false}};
   record.update(Json::parse(save));
   LaunchToMenu({.save = record.dump(), .seed = seed});
+  Medium().SelectLevelData = &Tables().GetLevelConfig(stage);
   Medium().LoadBattleScene(true, stage);
   Do({"until UIBattlePanel 2", "wait 1.2"});
 }
