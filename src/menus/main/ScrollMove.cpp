@@ -33,7 +33,7 @@ void ScrollMove::initScrollview(CallBackFunc initFunc, int totalCount, int start
   Utils::FillGrid(gridRect, cells, [this](const Ref<Node>& cell, int, int place, bool) {
     const int index = upIndex + place;
     pool.push_back(cell);
-    Place(cell, index, ShiftAt(index));
+    Place(cell, index);
     _CallBackFunc(cell, index);
   });
   gridRect->SetAnchoredX(-itemWidth * static_cast<float>(upIndex));
@@ -83,16 +83,13 @@ void ScrollMove::SetItemAlpha() {
   for (int place = 0; place < std::ssize(pool); ++place) {
     const int distance = std::abs(place - kCentre);
     pool[place]->Get<CanvasGroup>()->alpha = distance == 0 ? 1 : distance == 1 ? kNeighbourAlpha : kFarAlpha;
-    if (distance <= 1) Place(pool[place], upIndex + place, ShiftAt(place));
+    // The neighbours make room for it.
+    if (distance <= 1) Place(pool[place], upIndex + place, _offset * static_cast<float>(place - kCentre));
   }
 }
 
 void ScrollMove::Place(const Ref<Node>& cell, int index, float shift) const {
   RectOf(cell).SetAnchoredX(itemWidth * static_cast<float>(index) - padding.left + shift);
-}
-
-float ScrollMove::ShiftAt(int place) const {
-  return place == kCentre - 1 ? -_offset : place == kCentre + 1 ? _offset : 0;
 }
 
 }  // namespace game

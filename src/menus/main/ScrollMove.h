@@ -37,8 +37,6 @@ class ScrollMove final : public Behaviour {
   /// Makes the selected cell stand out from its neighbours.
   void SetItemAlpha();
   void Place(const Ref<Node>& cell, int index, float shift = 0) const;
-  /// How far the cell at that place makes room for the selected one.
-  float ShiftAt(int place) const;
 
   Ref<ScrollCanStop> scrollRect;
   /// The scrolled content. Its first child is the model of the cells.

@@ -5,6 +5,7 @@
 #include "core/manager/Manager_Medium.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Tweens.h"
 #include "menus/equip/EquipItem.h"
 #include "menus/main/SuperGiftOffer.h"
 
@@ -60,7 +61,8 @@ Routine UI_FlyRewardPanel::WaitFly() {
   const int gold = Medium().GetLevelEndGold();
   const bool hasItems = !Medium().stageAllBoxDataList.empty();
   go_rewarditem->SetActive(false);
-  go_showcase->SetActive(hasItems);
+  go_showcase->node->SetActive(hasItems);
+  go_showcase->alpha = 1;
   trans_money->SetActive(money > 0);
   trans_gold->SetActive(gold > 0);
   if (hasItems) {
@@ -98,7 +100,7 @@ Routine UI_FlyRewardPanel::ShowItems(std::vector<BagItemPtr> rewards) {
 Routine UI_FlyRewardPanel::FlyItems() {
   for (const Ref<Node>& effect : std::exchange(newItemEffects, {})) effect->Destroy();
   LayoutGroup->SetEnabled(false);
-  go_showcase->SetActive(false);
+  tween::Fade(go_showcase, 0, kBeatSeconds * static_cast<float>(items.size())).Linear();
   FlyCurrencies();
   for (const Ref<Node>& cell : items) {
     tween::Move(cell, trans_equip->Position(), kFlightSeconds).OnComplete(this, &UI_FlyRewardPanel::ShowGetEffect);

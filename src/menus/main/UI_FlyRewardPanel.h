@@ -6,6 +6,7 @@
 #include "core/save/PlayerInformation.h"
 
 namespace engine {
+class CanvasGroup;
 class GridLayout;
 }
 
@@ -32,8 +33,8 @@ class UI_FlyRewardPanel final : public Panel {
   Ref<Node> trans_money, trans_gold, trans_equip;
   /// The first cell, and the model of the others.
   Ref<Node> go_rewarditem;
-  /// Sets the items off from the menu for as long as they stand still.
-  Ref<Node> go_showcase;
+  /// Sets the items off from the menu, and fades as they fly.
+  Ref<CanvasGroup> go_showcase;
   Template newItemEffect;
   Ref<GridLayout> LayoutGroup;
 
