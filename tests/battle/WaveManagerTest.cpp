@@ -249,7 +249,7 @@ TEST_F(WaveManagerTest, ABlastHurtsEachEnemyInRangeOnceAndAnEliteByATenth) {
   EXPECT_EQ(shell->node->name, "Enemy_TortoiseShell");
   EXPECT_EQ(shell->NowHp, shell->MaxHp - 25);
 
-  EXPECT_THAT(LogNames("sound"), Not(testing::Contains("Game_Explosion_Car")));
+  EXPECT_THAT(LogNames("sound"), testing::Not(testing::Contains("Game_Explosion_Car")));
   Do("wait 0.2");
   EXPECT_THAT(LogNames("sound"), testing::Contains("Game_Explosion_Car").Times(1));
 }
