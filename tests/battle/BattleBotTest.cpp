@@ -25,6 +25,8 @@ struct StageCase {
   std::string save = Armed(4);
 };
 
+void PrintTo(const StageCase& row, std::ostream* out) { *out << row.name; }
+
 class EveryKindOfStageTest : public support::BattleTest, public testing::WithParamInterface<StageCase> {};
 
 TEST_P(EveryKindOfStageTest, IsWonByTheBot) {
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StageCase{"Elite", 6, eLevelType::Elite}, StageCase{"Mouse", 8, eLevelType::Mouse, Armed(5, 0, 5)},
                     StageCase{"Dozer", 9, eLevelType::Drive, R"({"CarIndex": 1})"},
                     StageCase{"Tank", 10, eLevelType::Tank, Armed(5, 0, 5)}),
-    [](const auto& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_F(BattleBotTest, TakesTheBetterGunAndSavesTheAirStrikeForTheElite) {
   EnterBattle(6, Armed(1, 5, 1, R"(, "GunInBattle": 0, "talentLvList": [0, 0, 1, 0, 0, 0, 0, 0, 0])"));

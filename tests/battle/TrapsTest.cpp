@@ -36,6 +36,8 @@ struct TrapCase {
   float heading = 0;
 };
 
+void PrintTo(const TrapCase& row, std::ostream* out) { *out << row.name; }
+
 class EveryTrapTest : public TrapsTest, public testing::WithParamInterface<TrapCase> {
  protected:
   Ref<Node> Launch(float x) {
@@ -72,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryTrapTest,
                                          TrapCase{"FireBall"}, TrapCase{"FireBallX"}, TrapCase{"Missile"},
                                          TrapCase{"DragonflyAtk"}, TrapCase{"WaveTrap", 180}, TrapCase{"ForkFire", 180},
                                          TrapCase{"OneFireBall", 180}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_F(TrapsTest, APoolHurtsOnEnteringAndNotWhileThePlayerStays) {
   const Ref<Node> pool = Place("PosionTrap", kZero);
