@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/framework/UI_EventListener.h"
 #include "menus/DailyTest.h"
 
 namespace game {
@@ -70,7 +71,8 @@ TEST_F(WheelTest, OneSpinADayIsFreeAndRefillsGrowUntilTheNextDay) {
 TEST_F(WheelTest, IgnoresItsButtonsWhileItTurnsAndWhileItCloses) {
   Visit();
   Tap("btn_back");
-  Try("tap " + In("btn_start"));
+  // The shrinking button is too hard to hit with the driver's finger.
+  UI_EventListener::GET(At("btn_start"))->OnClick(At("btn_start"));
   Open();
   EXPECT_FALSE(Record().hasGetFirstFreeDial);
 

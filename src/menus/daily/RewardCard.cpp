@@ -22,7 +22,7 @@ void RewardCard::Show(RewardEnum type, int amount) {
   Amount->SetText(std::to_string(amount));
 }
 
-void LuckyCard::Describe(Fields& fields) { BIND(fields, Icon, Cover, Amount, missedTint); }
+void LuckyCard::Describe(Fields& fields) { BIND(fields, Icon, Cover, Amount, wonFace, missedFace); }
 
 void LuckyCard::Close(int multiple) {
   Cover->SetActive(true);
@@ -33,7 +33,7 @@ void LuckyCard::TurnOver(int amount, bool won) {
   constexpr float kFlipSeconds = 0.25f;
   Cover->SetActive(false);
   Amount->SetText(std::to_string(amount));
-  node->Get<Image>()->color = won ? kWhite : missedTint;
+  node->Get<Image>()->sprite = won ? wonFace : missedFace;
   node->SetLocalScale({0, 1, 1});
   tween::ScaleX(node, 1, kFlipSeconds).Ease(Ease::OutBack);
 }

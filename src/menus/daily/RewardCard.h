@@ -35,7 +35,7 @@ class LuckyCard final : public Behaviour {
   void SetCurrency(Asset<Sprite> icon) { Icon->sprite = std::move(icon); }
   /// Face down, with the stake's multiple on its back.
   void Close(int multiple);
-  /// A card that was not won is shown dull.
+  /// A card that was not won has a plainer face.
   void TurnOver(int amount, bool won);
 
   void Describe(Fields& fields) override;
@@ -44,7 +44,7 @@ class LuckyCard final : public Behaviour {
   Ref<Image> Icon;
   Ref<Node> Cover;
   Ref<Text> Amount;
-  Color missedTint = kWhite;
+  Asset<Sprite> wonFace, missedFace;
 };
 
 }  // namespace game
