@@ -23,7 +23,7 @@ namespace game {
 /// It can also offer a bonus and go straight on to the next level, but that choice is kept hidden at present.
 class UI_BattleEndPanel final : public PopUp {
  public:
-  UI_BattleEndPanel() : PopUp("BattleEndPanel", Clock::Real) {}
+  UI_BattleEndPanel() : PopUp("BattleEndPanel", Clock::Real, Ease::Linear) {}
 
   /// Opens the choice of a bonus in place of the result.
   void InitBuff();

@@ -61,7 +61,7 @@ void PopUp::Leave() {
 Tween PopUp::ScaleWindow(float to) {
   constexpr float kPopSeconds = 0.1f;
   tween::Kill(panel);
-  return tween::Scale(panel, to, kPopSeconds).RealTime(clock_ == Clock::Real);
+  return tween::Scale(panel, to, kPopSeconds).Ease(ease_).RealTime(clock_ == Clock::Real);
 }
 
 }  // namespace game

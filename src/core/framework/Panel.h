@@ -74,7 +74,8 @@ class PopUp : public Panel {
 
  protected:
   enum class Clock { Scaled, Real };
-  explicit PopUp(std::string_view textGroup = {}, Clock clock = Clock::Scaled) : Panel(textGroup), clock_(clock) {}
+  explicit PopUp(std::string_view textGroup = {}, Clock clock = Clock::Scaled, Ease ease = Ease::OutQuad)
+      : Panel(textGroup), clock_(clock), ease_(ease) {}
 
   /// The window has reached its full size.
   virtual void Opened() {}
@@ -89,6 +90,7 @@ class PopUp : public Panel {
   Tween ScaleWindow(float to);
 
   Clock clock_;
+  Ease ease_;
 };
 
 }  // namespace game

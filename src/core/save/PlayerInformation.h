@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ inline constexpr int kDialPrizeCount = 6;
 inline constexpr int kErnieCardCount = 16;
 inline constexpr int kSignDayCount = 9;
 
-/// A day of the calendar. It is only ever compared for equality.
+/// A day of the calendar. A later day is the greater.
 struct LastDate {
   int year = 0;
   int month = 0;
@@ -55,7 +56,7 @@ struct LastDate {
   /// By the device's local clock.
   static LastDate Today();
 
-  bool operator==(const LastDate&) const = default;
+  auto operator<=>(const LastDate&) const = default;
 };
 
 /// A step of the tutorial that has been opened.

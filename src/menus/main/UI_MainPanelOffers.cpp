@@ -1,6 +1,4 @@
 // The round buttons of the daily offers and the gifts, and their red points.
-#include <tuple>
-
 #include "core/framework/Manager_UI.h"
 #include "core/manager/Manager_Medium.h"
 #include "engine/ui/Image.h"
@@ -25,8 +23,6 @@ void ShowRedPoint(const Ref<Node>& point, bool shown) {
 
 /// Every third draw of the slot grid takes a video.
 bool IsErnieDrawFree(int drawsTaken) { return drawsTaken < kErnieCardCount && drawsTaken % 3 != 2; }
-
-bool IsEarlier(LastDate a, LastDate b) { return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day); }
 
 }  // namespace
 
@@ -60,7 +56,7 @@ void UI_MainPanel::CheckNewPlayerGift(DateTime now) {
   const PlayerInformation& record = Record();
   const bool firstTaken = record.hasGetNewPlayerGiftFirst;
   const bool bothTaken = firstTaken && record.hasGetNewPlayerGiftSecond;
-  const bool waiting = firstTaken && !bothTaken && !IsEarlier(record.getfirstNewplayergiftDate, LastDate::Of(now));
+  const bool waiting = firstTaken && !bothTaken && record.getfirstNewplayergiftDate >= LastDate::Of(now);
   Btn_newplayergift->SetActive(!bothTaken);
   go_timedown->SetActive(waiting);
   ShowRedPoint(trans_newgift_redpoint, !bothTaken && !waiting);

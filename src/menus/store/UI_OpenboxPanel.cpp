@@ -4,6 +4,7 @@
 #include "core/manager/Manager_Medium.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Tweens.h"
+#include "menus/equip/ItemStats.h"
 
 namespace game {
 namespace {
@@ -13,11 +14,6 @@ constexpr tween::Shake kShake{.strength = {0, 0, 30}, .vibrato = 60, .randomness
 /// The pause after each of the opening's four steps.
 constexpr float kBeat = 0.3f;
 constexpr float kRevealSeconds = 0.1f;
-
-int BaseStat(const WeaponData& row) {
-  if (row.ItemType == eItemType::Helmet) return row.Defence;
-  return row.ItemType == eItemType::Armor ? row.Hp : row.Damage;
-}
 
 void ShowAndPlay(ParticleSystem& effect) {
   effect.node->SetActive(true);
@@ -76,7 +72,7 @@ void UI_OpenboxPanel::OpenBox() {
 void UI_OpenboxPanel::ShowItem(const WeaponData& row, int level) {
   text_title->SetText(Line(store_text::kBeforeItemNames + row.ID));
   text_order->SetText(std::to_string(level));
-  text_damage->SetText(std::to_string(BaseStat(row)));
+  text_damage->SetText(std::to_string(item_stats::BaseStat(row, row.ItemType)));
   text_damageDes->SetText(Tables().GetString(row.PropName));
   img_equipmentIcon->sprite = Manager_UI::GetEquipIcon(row.IconName);
   Manager_UI::Instance()->SetQualitySptite(*img_quality, row.Quality);
