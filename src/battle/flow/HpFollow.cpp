@@ -9,7 +9,7 @@ namespace game {
 
 REGISTER_COMPONENT(HpFollow);
 
-void HpFollow::Describe(Fields& fields) { BIND(fields, HpSlider); }
+void HpFollow::Describe(Fields& fields) { BIND(fields, HpSlider, ceiling); }
 
 void HpFollow::ShowHp(bool isShow) {
   if (isShow && !node->IsActive()) Follow();
@@ -23,7 +23,9 @@ void HpFollow::SetHp() {
 void HpFollow::SetHp(int value) { HpSlider->fill = static_cast<float>(value); }
 
 void HpFollow::Follow() {
-  if (Enemy) RectOf(this).SetAnchoredPosition(Camera::Main()->WorldToCanvas(Enemy->HpPoint->Position()));
+  if (!Enemy) return;
+  const Vec2 place = Camera::Main()->WorldToCanvas(Enemy->HpPoint->Position());
+  RectOf(this).SetAnchoredPosition({place.x, std::min(place.y, ceiling.value_or(place.y))});
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/framework/Behaviour.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ class HpFollow final : public Behaviour {
   void Follow();
 
   Ref<Image> HpSlider;
+  /// The highest it goes on the canvas. An elite is so tall that its bar would be lost behind the top bar.
+  std::optional<float> ceiling;
 };
 
 }  // namespace game

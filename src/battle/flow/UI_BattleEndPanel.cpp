@@ -1,5 +1,7 @@
 #include "battle/flow/UI_BattleEndPanel.h"
 
+#include <algorithm>
+
 #include "battle/flow/BattleTexts.h"
 #include "battle/flow/UI_BattlePanel.h"
 #include "core/manager/Formulas.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
@@ -176,6 +179,8 @@ Routine UI_BattleEndPanel::WaitGetItemAnimation() {
   const auto count = static_cast<int>(items.size());
   const int rows = (count + kItemsInRow - 1) / kItemsInRow;
   go_noItems->SetActive(count == 0);
+  // Less than a row of items gathers in the middle.
+  rect_reward->node->Get<GridLayout>()->columns = std::clamp(count, 1, kItemsInRow);
   rect_reward->SetSize({kListWidth, static_cast<float>(rows) * kRowHeight + kListMargin});
 
   for (int shown = 1; shown <= count; ++shown) {
