@@ -47,9 +47,9 @@ TEST_F(BattleFlow, ANewPlayerHearsTheOpeningLinesAndWinsTheFirstBattle) {
   EXPECT_NE(Fighter().weapon_current, nullptr) << "so soon after the launch, the soldier still gets his gun";
   EXPECT_FALSE(Sees("text_DialogText"));
   Do("wait 1.6");
-  EXPECT_EQ(TextOf("text_DialogText"), "The dead have taken the road...");
+  EXPECT_EQ(TextOf("text_DialogText"), "The dead have\ntaken the road...");
   Do("wait 1.6");
-  EXPECT_EQ(TextOf("text_DialogText"), "Hold, drag, and shoot your way out!");
+  EXPECT_EQ(TextOf("text_DialogText"), "Hold, drag, and\nshoot your way out!");
   EXPECT_FALSE(Record().EnterGame);
   Do("wait 1.6");
   EXPECT_TRUE(Record().EnterGame);
