@@ -40,7 +40,7 @@ void UI_MainPanel::Describe(Fields& fields) {
 
 bool UI_MainPanel::IsAtRest() const {
   return Manager_UI::Instance()->IsOnTop(UIPanelType::UIMainPanel) && BlackBg->takesPointer == false &&
-         !loseHint_.IsRunning();
+         !loseHint_.IsRunning() && !giftOffer_.IsRunning();
 }
 
 void UI_MainPanel::Start() {
@@ -51,7 +51,7 @@ void UI_MainPanel::Start() {
     Medium().CanShowSuperGift = true;
   }
   if (IsSuperGiftOffered(Record())) {
-    StartRoutine(waitToShowSuperGift());
+    giftOffer_ = StartRoutine(waitToShowSuperGift());
   } else {
     Medium().CanShowSuperGift = false;
   }

@@ -105,6 +105,7 @@ class UI_MainPanel final : public Panel {
   Ref<Image> _seletcImage;
   bool changingRoad_ = false;
   RoutineHandle loseHint_;
+  RoutineHandle giftOffer_;
   RoutineHandle countdown_;
 };
 
