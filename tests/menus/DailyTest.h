@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/framework/Manager_UI.h"
 #include "core/manager/Manager_Medium.h"
 #include "driver/Driver.h"
 #include "driver/Paths.h"
@@ -14,7 +15,8 @@
 
 namespace support {
 
-/// Scenarios on the four daily pop-ups, which are reached through the main panel as a player reaches them.
+/// Scenarios on a panel that hands out rewards. It is reached through its button on the main panel, as a player reaches
+/// it; one that has no button is pushed.
 class DailyTest : public GameTest {
  protected:
   /// Amounts by "gems", "coins", "boxes" and "super boxes".
@@ -22,7 +24,7 @@ class DailyTest : public GameTest {
 
   DailyTest(std::string button, std::string panel) : button_(std::move(button)), panel_(std::move(panel)) {}
 
-  /// Launches at a stage that has all four unlocked, and opens the panel.
+  /// Launches at a stage that has every panel unlocked, and opens the panel.
   void Visit(const std::string& save = "{}", const std::string& clock = Start{}.clock) {
     Json patch = {{"stage", 30}, {"gold", 0}, {"money", 0}};
     patch.update(Json::parse(save));
@@ -37,7 +39,11 @@ class DailyTest : public GameTest {
   }
   void Open() {
     Do("wait 1");
-    Do("tap " + button_);
+    if (button_.empty()) {
+      game::Manager_UI::Instance()->PushPanel(engine::EnumNamed<game::UIPanelType>(panel_).value());
+    } else {
+      Do("tap " + button_);
+    }
     Do("wait 0.3");
     ASSERT_EQ(TopPanel(), panel_);
     Gained();
