@@ -126,12 +126,13 @@ INSTANTIATE_TEST_SUITE_P(Common, EnemyKindTest, testing::ValuesIn(kCommonKinds),
 INSTANTIATE_TEST_SUITE_P(Elites, EnemyKindTest, testing::ValuesIn(kElites), testing::PrintToStringParamName());
 
 using EliteStageTest = support::BattleTest;
+constexpr int kStagesInSection = 6;
 
 TEST_F(EliteStageTest, EachEliteHoldsTheDoorUntilItDies) {
   int stage = 0;
   for (const Kind& kind : kElites) {
     SCOPED_TRACE(kind.name);
-    EnterBattle(stage += Config().EliteInternal);
+    EnterBattle(stage += kStagesInSection);
     const Ref<Listener> heard = Listener::Make();
     // Nothing but this test may kill the elite, so the others are gone before they can blow up beside it.
     Ref<Enemy_Base> elite;
