@@ -1,7 +1,7 @@
 """Zombies, beasts and the soldier."""
 from sound.effect import effect, variants
-from sound.synth import (bubbles, burst, colour, crackle, delay, drive, flutter, mix, noise, resonance, reverb, saw,
-                         series, sine, struck, swell, thump, voice, whoosh, wobble, wood, wrap)
+from sound.synth import (bubbles, burst, colour, crackle, delay, drive, flutter, metal, mix, noise, resonance, reverb,
+                         saw, scatter, series, sine, struck, swell, thump, uniform, voice, whoosh, wobble, wood, wrap)
 from sound.weapons import explosion
 
 
@@ -106,6 +106,34 @@ def scorpion_strike():
 def poison_spray():
     jet = flutter(whoosh(0.65, (700, 3400, 2200), (0, 1, 0.7, 0.3, 0)), 26, 0.5)
     return reverb(mix(0.7 * thump(90, 210, 0.04), jet, 0.5 * bubbles(28, 0.65, 200, 900)), 0.4, 0.2)
+
+
+@effect("Trap_Poison", -21)
+def poison_trap():
+    splat = mix(thump(260, 70, 0.05), 0.8 * burst(300, 2600, 0.04))
+    hiss = whoosh(0.7, (5200, 3600), (0, 1, 0.5, 0.2, 0))
+    return reverb(mix(splat, delay(0.04, 0.9 * bubbles(36, 0.75, 140, 620)), delay(0.06, 0.25 * hiss)), 0.4, 0.15)
+
+
+@effect("Trap_Ice", -22)
+def ice_trap():
+    """Water that freezes all at once: a rising creak, and crystals that set."""
+    crystals = scatter(18, 0.45, lambda: metal(uniform(2600, 6000), uniform(0.02, 0.05)))
+    return reverb(mix(0.7 * whoosh(0.3, (1200, 7500), (0, 0.5, 1, 0)), 0.6 * crackle(34, 0.3, 2000, 9000),
+                      delay(0.22, 0.6 * thump(300, 110, 0.03)), delay(0.22, 0.6 * crystals)), 0.6, 0.3, 9000)
+
+
+@effect("Trap_Electric", -22)
+def electric_trap():
+    hum = drive(saw(0.7, (55, 120, 100, 100, 96), 4000) + 0.5 * noise(0.7, 1500, 8000), 4)
+    return mix(0.7 * thump(3200, 180, 0.03), 0.6 * swell(flutter(hum, 24, 0.6), (0, 1, 0.8, 0.5, 0.2, 0)),
+               0.7 * crackle(40, 0.6))
+
+
+@effect("Trap_Fire", -21)
+def fire_trap():
+    flare = whoosh(0.8, (180, 1300, 500, 260), (0, 1, 0.7, 0.35, 0.12, 0)) * (1 + 0.5 * wobble(0.8, 30))
+    return reverb(mix(0.7 * thump(130, 55, 0.07), flare, delay(0.12, 0.35 * crackle(24, 0.6))), 0.4, 0.15)
 
 
 @effect("heartbeat_lowhp", -19, loops=True)

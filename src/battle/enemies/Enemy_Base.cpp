@@ -40,8 +40,8 @@ Color RimColor(const std::string& skillType) {
 }  // namespace
 
 void Enemy_Base::Describe(Fields& fields) {
-  BIND(fields, Render, HpPoint, ArmCollider, 退后速度, 冲击速度, 动画速度, NotLookPlayer);
-  BIND_OPTIONAL(fields, ExplodeNode, WindUp);
+  BIND(fields, Render, HpPoint, ArmCollider, cues, 退后速度, 冲击速度, 动画速度, NotLookPlayer);
+  BIND_OPTIONAL(fields, ExplodeNode);
 }
 
 void Enemy_Base::Created() {
@@ -231,7 +231,9 @@ Routine Enemy_Base::HitSplash() {
 void Enemy_Base::ClipEvent(std::string_view name) {
   // The clip of a dead enemy plays on unseen.
   if (!IsInPlay()) return;
-  if (name == "WindUp") WindUp->Play();
+  for (const Ref<ParticleSystem>& cue : cues) {
+    if (cue->node->name == name) cue->Play();
+  }
   if (name == "PlayAtk") PlayAtk();
 }
 

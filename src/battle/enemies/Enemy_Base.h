@@ -162,8 +162,8 @@ class Enemy_Base : public Target {
   Ref<Node> ExplodeNode;
   Asset<Material> SplashMat;
   std::vector<Ref<ArmsTrigger>> ArmCollider;
-  /// Announces an attack, at the clip event of the same name.
-  Ref<ParticleSystem> WindUp;
+  /// The effects that go with an attack. Each plays at the clip event that bears its name.
+  std::vector<Ref<ParticleSystem>> cues;
 
   const EnemyKind* _kind;
   std::vector<Ref<Component>> _body;

@@ -30,7 +30,8 @@ void Enemy_Breakable::InitHp(int value) {
 }
 
 void Enemy_Breakable::LoseHp(int value, bool isCrit, bool) {
-  if (NowHp <= 0) return;
+  // A shield can also vanish whole, with its walker, while a flame still has it on its list.
+  if (NowHp <= 0 || !Render->IsLive()) return;
   CountHit(value, isCrit);
   NowHp -= value;
   if (NowHp <= 0) {

@@ -1,6 +1,7 @@
 #include "battle/enemies/states/CommonStates.h"
 
 #include "battle/enemies/Elites.h"
+#include "battle/flow/HpFollow.h"
 #include "battle/flow/WaveManager.h"
 #include "core/manager/Manager_Medium.h"
 
@@ -48,6 +49,7 @@ void State_Idle::Enter(FSM_Base& fsm, bool isDefault) {
 
   SetHeight(fsm, kPillarBuriedY);
   BreakGround(fsm);
+  fsm.mEnemy->HpSlider->ShowHp(fsm.mEnemy->NowHp < fsm.mEnemy->MaxHp);
   tween::MoveY(fsm, kPillarRisenY, kPillarRiseSeconds).Linear();
   fsm.ChangeAnim(fsm.mEnemy->GetAniName(eAnimationTp::Spawn), false, isDefault, kPillarRiseClipSpeed);
 }

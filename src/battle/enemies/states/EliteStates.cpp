@@ -2,6 +2,7 @@
 
 #include "battle/enemies/Elites.h"
 #include "battle/enemies/EnemyKind.h"
+#include "battle/flow/HpFollow.h"
 #include "core/manager/Manager_Medium.h"
 #include "engine/animation/ClipPlayer.h"
 
@@ -160,6 +161,8 @@ void State_DeepDown::Action(FSM_Base& fsm) {
   if (std::exchange(hasDownFloor, true)) return;
   BreakGround(fsm);
   SetHeight(fsm, kOutOfReachY);
+  // Straight down is the bottom edge of the screen, where its bar would peep in.
+  fsm.mEnemy->HpSlider->ShowHp(false);
 }
 
 }  // namespace game
