@@ -29,7 +29,7 @@ constexpr float kExplodeRange = 60;
 }  // namespace
 
 void Skill_Missile::Created() {
-  const int talent = Record().talentLvList.at(static_cast<int>(TalentType::AirSupport));
+  const int talent = Record().TalentLevel(TalentType::AirSupport);
   _damage = Config().SkillDamage + Config().SkillTalent * talent;
 }
 

@@ -1,0 +1,223 @@
+#include "FighterTest.h"
+#include "battle/player/Vehicle.h"
+
+namespace game {
+namespace {
+
+using GunsTest = FighterTest;
+
+constexpr int kRifle = 4;
+constexpr int kStunGun = 6;
+constexpr int kRocketLauncher = 8;
+constexpr int kFlamer = 10;
+
+struct GunCase {
+  int id;
+  const char* sound;
+  /// How many times its row's damage reaches the first of two enemies in a file, and the second.
+  int front = 1;
+  int behind = 0;
+};
+
+class EveryGun : public FighterTest, public testing::WithParamInterface<GunCase> {};
+
+TEST_P(EveryGun, DealsWhatItsRowSays) {
+  EnterOnFoot(GetParam().id);
+  const WeaponData& row = Tables().TryGetWeaponData(GetParam().id);
+  const Ref<Enemy_Base> front = Dummy(8);
+  const Ref<Enemy_Base> behind = Dummy(15);
+  Log();
+  Do({"down 360 1000", "wait 6", "up", "wait 1"});
+
+  const int shots = Heard(GetParam().sound);
+  EXPECT_NEAR(shots, 6 / row.Interval, 1.01);
+  const int dealt = shots * row.Num * RoundToInt(static_cast<float>(row.Damage) / row.Num * row.Interval);
+  EXPECT_EQ(Lost(front), dealt * GetParam().front);
+  EXPECT_EQ(Lost(behind), dealt * GetParam().behind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, EveryGun,
+                         testing::Values(GunCase{1, "ShouQiang"}, GunCase{2, "PenZi"}, GunCase{3, "Ju", 1, 1},
+                                         GunCase{4, "BuQiang"}, GunCase{5, "JiQiang"}, GunCase{6, "StunGun", 1, 1},
+                                         GunCase{7, "LaserShot", 1, 1},
+                                         // The rocket hurts with its hit, and again with its blast.
+                                         GunCase{8, "TankAtk", 2, 0}, GunCase{9, "shoot"},
+                                         GunCase{10, "FireBurning", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.sound); });
+
+TEST_F(GunsTest, TappingIsNoFasterThanHolding) {
+  EnterOnFoot();
+  Log();
+  for (int tap = 0; tap < 30; ++tap) Do({"down 360 1000", "wait 0.05", "up"});
+  EXPECT_THAT(Heard("ShouQiang"), testing::AllOf(testing::Ge(5), testing::Le(9)));
+}
+
+TEST_F(GunsTest, LosingFocusLetsGoOfTheTrigger) {
+  EnterOnFoot(kRifle);
+  Fighter().StartFire();
+  Do({"wait 0.5", "pause", "resume", "wait 0.2"});
+  Log();
+  Do("wait 1");
+  EXPECT_EQ(Heard("BuQiang"), 0);
+}
+
+TEST_F(GunsTest, ACriticalHitIsMultiplied) {
+  EnterOnFoot();
+  Medium().buff_critCoe = 1;
+  const Ref<Enemy_Base> dummy = Dummy(8);
+  Do({"down 360 1000", "up", "wait 0.5"});
+  const WeaponData& row = *Fighter().weapon_current;
+  EXPECT_EQ(Lost(dummy), RoundToInt(static_cast<float>(row.Damage) * row.Interval * Medium().GetCritDamage()));
+}
+
+TEST_F(GunsTest, TheSwapRunsOnRealTime) {
+  EnterOnFoot();
+  const Ref<Node> guns = Fighter().node->Find("Guns");
+  Time::SetScale(0);
+  Fighter().SetWeaponCurrent(Tables().TryGetWeaponData(kRocketLauncher), 1, 0);
+  Do("wait 0.3");
+  EXPECT_TRUE(guns->Find("Pistol")->IsActive());
+  EXPECT_FALSE(guns->Find("Rocket")->IsActive());
+  Do("wait 0.1");
+  EXPECT_FALSE(guns->Find("Pistol")->IsActive());
+  EXPECT_TRUE(guns->Find("Rocket")->IsActive());
+}
+
+TEST_F(GunsTest, TheBoltTakesTheFiveNearestToItsFirstHit) {
+  EnterOnFoot(kStunGun);
+  std::vector<Ref<Enemy_Base>> file;
+  for (const float ahead : {30, 26, 22, 18, 14, 10}) file.push_back(Dummy(ahead));
+  Do({"down 360 1000", "up", "wait 1"});
+  EXPECT_EQ(Lost(file[0]), 0);
+  for (std::size_t i = 1; i < file.size(); ++i) EXPECT_GT(Lost(file[i]), 0) << i;
+}
+
+TEST_F(GunsTest, AFlameDoesNotFollowAnEnemyIntoItsNextLife) {
+  EnterOnFoot(kFlamer);
+  const Ref<Enemy_Base> first = Dummy(8);
+  Do("wait 0.1");
+  first->LoseHp(kDummyHp, false, false);
+  ASSERT_TRUE(WaitUntil([&] { return !first->node->IsActive(); }, 5));
+  const Ref<Enemy_Base> second = Dummy(35);
+  ASSERT_EQ(second, first);
+  Do({"down 360 1000", "wait 1"});
+  EXPECT_EQ(Lost(second), 0);
+}
+
+struct ShoulderCase {
+  const char* pickUp;
+  /// In a second, with a new gun in hand.
+  float damage;
+};
+
+class EveryShoulderGun : public FighterTest, public testing::WithParamInterface<ShoulderCase> {};
+
+TEST_P(EveryShoulderGun, IsPickedUpAndKillsByItself) {
+  EnterOnFoot();
+  const Vec3 soldier = Fighter().node->Position();
+  Waves().CreateBuff(GetParam().pickUp, soldier.x, soldier.z + 3);
+  ASSERT_TRUE(WaitUntil([] { return Medium().stageAllBuff.size() == 1; }, 1));
+
+  const Ref<Enemy_Base> dummy = Dummy(8);
+  Do("wait 14");
+  EXPECT_NEAR(Lost(dummy) / 14.0, GetParam().damage, GetParam().damage / 12);
+  dummy->NowHp = 10;
+  EXPECT_TRUE(WaitUntil([&] { return dummy->IsDead(); }, 2));
+}
+
+// Each is meant to deal 25, but ticks are whole numbers, the shotgun fires four of its six shares, and a rocket's blast
+// hurts once more.
+INSTANTIATE_TEST_SUITE_P(Guns, EveryShoulderGun,
+                         testing::Values(ShoulderCase{"Buff_F", 20}, ShoulderCase{"Buff_H", 26.6f},
+                                         ShoulderCase{"Buff_L", 20}, ShoulderCase{"Buff_S", 16},
+                                         ShoulderCase{"Buff_R", 50}),
+                         [](const auto& info) { return std::string(info.param.pickUp); });
+
+TEST_F(GunsTest, AllThreeMountsHitAndAFourthGunIsDropped) {
+  EnterOnFoot();
+  for (int i = 0; i < 4; ++i) Fighter().GetBuff(BuffType::ShoulderL, true);
+  EXPECT_EQ(Medium().stageAllBuff.size(), 3U);
+  Log();
+  Do("wait 1");
+  EXPECT_EQ(Heard("LaserShot"), 0) << "nothing is ahead";
+
+  const Ref<Enemy_Base> dummy = Dummy(8);
+  Do("wait 2");
+  EXPECT_NEAR(Lost(dummy), 3 * 2 * 20, 9);
+}
+
+class EveryDrone : public FighterTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EveryDrone, DealsWhatItsRowSaysAndKills) {
+  const auto [place, id] = GetParam();
+  EnterWith({{slot::kFirstWeapon, kPistol}, {place, id}});
+  const Ref<Enemy_Base> dummy = Dummy(8);
+  Do("wait 10");
+  const int perSecond = Tables().TryGetWeaponData(id).Damage;
+  EXPECT_NEAR(Lost(dummy) / 10.0, perSecond, perSecond * 0.12);
+  dummy->NowHp = 10;
+  EXPECT_TRUE(WaitUntil([&] { return dummy->IsDead(); }, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, EveryDrone,
+                         testing::Values(std::pair{slot::kFirstDrone, 15}, std::pair{slot::kSecondDrone, 16}));
+
+TEST_F(GunsTest, TheAirStrikeKillsAndShieldsTheSoldierMeanwhile) {
+  EnterWith({{slot::kFirstWeapon, kPistol}}, {{"talentLvList", {0, 0, 1, 0, 0, 0, 0, 0, 0}}});
+  const Ref<Enemy_Base> dummy = Dummy(10);
+  dummy->NowHp = Config().SkillDamage + Config().SkillTalent;
+  Do("tap btn_skill1");
+  Fighter().HPDown(10, DamageType::Normal);
+  EXPECT_EQ(Fighter().HP, Fighter().maxHp);
+  Do("wait 0.8");
+  EXPECT_FALSE(dummy->IsDead());
+  EXPECT_TRUE(WaitUntil([&] { return dummy->IsDead(); }, 1));
+  EXPECT_TRUE(WaitUntil([] { return !Fighter().IsUsingSkill; }, 1.3));
+}
+
+TEST_F(GunsTest, AShellPloughsThroughAFile) {
+  EnterEmptyRoad(kDrivingStage, R"({"CarIndex": 0})");
+  const std::vector file{Dummy(10), Dummy(20), Dummy(30)};
+  const Ref<Enemy_Base> walker = Spawn("Walker", {0, 0, 25});
+  Do({"down 360 1000", "up", "wait 0.6"});
+  for (const Ref<Enemy_Base>& dummy : file) EXPECT_EQ(Lost(dummy), 100 * kDrivingStage);
+  EXPECT_TRUE(walker->IsDead());
+}
+
+TEST_F(GunsTest, AReusedShellDropsItsEarlierFlight) {
+  EnterEmptyRoad(kDrivingStage, R"({"CarIndex": 0})");
+  Vehicle& vehicle = *Fighter().node->Get<Vehicle>();
+  for (int i = 0; i < 100; ++i) vehicle.CreateBullte();
+  Do("wait 0.4");
+  vehicle.CreateBullte();
+  Do("wait 0.2");
+  const Ref<Enemy_Base> dummy = Dummy(35);
+  Do("wait 0.4");
+  EXPECT_EQ(Lost(dummy), 100 * kDrivingStage);
+}
+
+TEST_F(GunsTest, TheBulldozerKillsWithoutAShot) {
+  EnterEmptyRoad(kDrivingStage, R"({"CarIndex": 1})");
+  const Ref<Enemy_Base> walker = Spawn("Walker", {0, 0, 15});
+  Log();
+  Do("down 360 1000");
+  EXPECT_TRUE(WaitUntil([&] { return walker->IsDead(); }, 2));
+  EXPECT_EQ(Fighter().HP, Fighter().maxHp);
+  EXPECT_EQ(Heard("TankAtk"), 0);
+}
+
+TEST_F(GunsTest, TheLaserArcsOnUntilAGapIsTooWide) {
+  EnterEmptyRoad(kDrivingStage, R"({"CarIndex": 0})");
+  Fighter().node->Get<Vehicle>()->Init(eCarType::Laser);
+  const Ref<Enemy_Base> beyond = Dummy(27);
+  const Ref<Enemy_Base> second = Dummy(17);
+  const Ref<Enemy_Base> first = Dummy(10);
+  first->NowHp = 20 * kDrivingStage;
+  Do({"down 360 1000", "up", "wait 1.2"});
+  EXPECT_TRUE(first->IsDead());
+  EXPECT_EQ(Lost(second), 20 * kDrivingStage);
+  EXPECT_EQ(Lost(beyond), 0);
+}
+
+}  // namespace
+}  // namespace game
