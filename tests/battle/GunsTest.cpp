@@ -27,7 +27,7 @@ TEST_P(EveryGun, DealsWhatItsRowSays) {
   const Ref<Enemy_Base> front = Dummy(8);
   const Ref<Enemy_Base> behind = Dummy(15);
   Log();
-  Do({"down 360 1000", "wait 6", "up", "wait 1"});
+  Do({"wait 0.1", "down 360 1000", "wait 6", "up", "wait 1"});
 
   const int shots = Heard(GetParam().sound);
   EXPECT_NEAR(shots, 6 / row.Interval, 1.01);
