@@ -186,10 +186,9 @@ TEST_F(GunsTest, AShellPloughsThroughAFile) {
 
 TEST_F(GunsTest, AReusedShellDropsItsEarlierFlight) {
   EnterEmptyRoad(kDrivingStage, R"({"CarIndex": 0})");
-  Vehicle& vehicle = *Fighter().node->Get<Vehicle>();
-  for (int i = 0; i < 100; ++i) vehicle.CreateBullte();
+  for (int i = 0; i < 100; ++i) Fighter().CarBullet();
   Do("wait 0.4");
-  vehicle.CreateBullte();
+  Fighter().CarBullet();
   Do("wait 0.2");
   const Ref<Enemy_Base> dummy = Dummy(35);
   Do("wait 0.4");

@@ -97,12 +97,17 @@ TEST_F(PlayerTest, TheDeadDoNotMoveUntilRevived) {
   EXPECT_FLOAT_EQ(Fighter().node->Position().x, 0.4f * 0.45f);
 }
 
-TEST_F(PlayerTest, NothingHurtsAfterTheWin) {
+TEST_F(PlayerTest, TheWinComesOnceAndNothingHurtsAfterIt) {
   EnterOnFoot();
   Fighter().InvincibleTime = 8;
   Hit(10);
   WalkIntoDoor();
+  const Ref<Node> secondDoor = Node::Create("Door");
+  secondDoor->tag = "Door";
+  secondDoor->SetPosition(Fighter().node->Position());
+  secondDoor->Add<Collider>()->size = Vec3(5);
   Do("wait 9");
+  EXPECT_EQ(Medium().WinCombo, 1);
   EXPECT_EQ(Hit(10), 0);
 }
 

@@ -227,6 +227,8 @@ void Player::StartFire() {
 
 void Player::StopFire() { _weapon->StopFire(); }
 
+void Player::CarBullet() { _vehicle->CreateBullte(); }
+
 void Player::GetBuff(BuffType buffType, bool state) {
   if (isCar || buffType == BuffType::Null) return;
   if (ShoulderGuns::IsShoulderBuff(buffType)) {

@@ -63,6 +63,8 @@ class Player final : public MonoSingleton<Player> {
   void SetWeaponCurrent(const WeaponData& weapon, int lv, int costGold);
   void StartFire();
   void StopFire();
+  /// One shot of the vehicle's, whatever its trigger does.
+  void CarBullet();
   /// A pick-up or a trap gives the soldier a buff, or takes it away. The vehicle takes none.
   void GetBuff(BuffType buffType, bool state);
 

@@ -93,7 +93,7 @@ void Vehicle::PullTrigger() {
 void Vehicle::CreateBullte() {
   if (_carType == eCarType::Laser) {
     WaveManager::Instance()->LaserShot(node, kLaserRange, Medium().currentSelectLevel * kLaserDamagePerStage);
-  } else {
+  } else if (_carType != eCarType::Dozer) {
     NextShell()->Get<CarBullet>()->InitBullet(kShellSeconds, StageDamage(), kShellRange);
   }
 }
