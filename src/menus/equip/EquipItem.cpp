@@ -84,26 +84,27 @@ void EquipItem::OnPointerUp(const PointerEvent& event) {
 }
 
 void EquipItem::OnBeginDrag(const PointerEvent& event) {
-  carrying_ = Panel && !IsEmpty && !IsMerging();
-  if (!carrying_) return DragDropBase::OnBeginDrag(event);
-  if (!IsEquiped) {
+  dragging_ = IsMerging() ? Dragging::Nothing : IsEmpty || !Panel ? Dragging::List : Dragging::Item;
+  if (dragging_ == Dragging::List) DragDropBase::OnBeginDrag(event);
+  if (dragging_ == Dragging::Item && !IsEquiped) {
     EventCenter::Broadcast(eEventTypeEnum::ShowCanCombine, true, ItemInfo, node);
     Panel->Select(*this);
   }
 }
 
 void EquipItem::OnDrag(const PointerEvent& event) {
-  if (!carrying_) return DragDropBase::OnDrag(event);
-  Panel->Carry(image_Icon->sprite, event.position);
+  if (dragging_ == Dragging::List) DragDropBase::OnDrag(event);
+  if (dragging_ == Dragging::Item) Panel->Carry(image_Icon->sprite, event.position);
 }
 
 void EquipItem::OnEndDrag(const PointerEvent& event) {
-  if (!std::exchange(carrying_, false)) DragDropBase::OnEndDrag(event);
+  if (std::exchange(dragging_, Dragging::Nothing) == Dragging::List) DragDropBase::OnEndDrag(event);
 }
 
 void EquipItem::OnDrop(const PointerEvent& event) {
   const Ref<EquipItem> source = event.dragged ? event.dragged->Get<EquipItem>() : nullptr;
-  if (!source || !source->carrying_ || source->IsEmpty || source.Get() == this || !Panel || IsMerging()) return;
+  if (!source || source->dragging_ != Dragging::Item || source->IsEmpty) return;
+  if (source.Get() == this || !Panel || IsMerging()) return;
   if (!Accepts(source->ItemInfo) || !source->Accepts(ItemInfo)) return;
 
   if (!IsEmpty && ItemInfo->Id == source->ItemInfo->Id) return BeginMerge(*source);

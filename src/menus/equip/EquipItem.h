@@ -65,8 +65,9 @@ class EquipItem final : public DragDropBase {
   Ref<Node> ground_;
 
   Vec2 _pressPoint{0};
-  /// This drag moves the item, not the list.
-  bool carrying_ = false;
+  /// What the present drag moves, which is settled when it begins.
+  enum class Dragging { Nothing, List, Item };
+  Dragging dragging_ = Dragging::Nothing;
   Ref<EquipItem> mergePartner_;
   /// Runs on the view that is merged into.
   RoutineHandle merge_;
