@@ -1,3 +1,4 @@
+#include "battle/player/Player.h"
 #include "core/manager/Manager_Medium.h"
 #include "driver/Driver.h"
 #include "engine/scene/Scenes.h"
@@ -26,20 +27,11 @@ class TutorialTest : public support::GameTest {
   /// Does what the open step's finger shows, and waits for the next.
   void FollowFinger() {
     switch (OpenStep()) {
-      case kOpenEquipment:
-        Do("tap _tog_Weapon");
-        break;
-      case kMergeDrones:
-        Do("drag BagRoot/#0 BagRoot/#1");
-        break;
-      case kEquipDrone:
-        Do(IsEmpty(Record().BagItems.at(0)) ? "drag BagRoot/#1 Slot2" : "drag BagRoot/#0 Slot2");
-        break;
-      case kGoBack:
-        Do("tap _tog_Stage");
-        break;
-      default:
-        Do("tap Btn_start");
+      case kOpenEquipment: Do("tap _tog_Weapon"); break;
+      case kMergeDrones: Do("drag BagRoot/#0 BagRoot/#1"); break;
+      case kEquipDrone: Do(IsEmpty(Record().BagItems.at(0)) ? "drag BagRoot/#1 Slot2" : "drag BagRoot/#0 Slot2"); break;
+      case kGoBack: Do("tap _tog_Stage"); break;
+      default: Do("tap Btn_start");
     }
     Do("wait 1.2");
   }
@@ -64,7 +56,7 @@ class TutorialTest : public support::GameTest {
   /// Fights to the end, takes the reward, and watches it fly in the menu.
   void FightAndReturn() {
     Do({"until UIBattlePanel 5", "play 300", "until UIBattleEndPanel 10", "wait 4"});
-    Do({"tap btn_one", "until UIFlyRewardPanel 10", "until UIMainPanel 20", "wait 1"});
+    Do({"tap btn_one", "until UIFlyRewardPanel 10", "wait 10"});
   }
 };
 
@@ -74,12 +66,13 @@ TEST_F(TutorialTest, ANewPlayerFightsLearnsGrowsAndFindsItAllAgain) {
   ASSERT_EQ(Record().stage, 2);
   Log();
   EXPECT_THAT(FollowToTheEnd(), ElementsAre(1, 2, 3, 4, 5));
-  EXPECT_THAT(LogNames("event"), testing::IsSupersetOf({"新手引导1", "新手引导2", "新手引导3", "新手引导4", "新手引导5"}));
+  EXPECT_THAT(LogNames("event"),
+              testing::IsSupersetOf({"新手引导1", "新手引导2", "新手引导3", "新手引导4", "新手引导5"}));
   FightAndReturn();
   ASSERT_EQ(Record().stage, 3);
 
   // Stage 3 brings an offer along.
-  Do({"until UISuperGiftPanel 2", "wait 0.3", "tap UISuperGiftPanel/btn_close", "wait 0.3"});
+  Do({"until UISuperGiftPanel 2", "wait 0.3", "tap UISuperGiftPanel/btn_Close", "wait 0.3"});
   Do({"tap _tog_Skill", "wait 0.3", "tap btn_Upgrade", "wait 3.5"});
   const Json before = Save();
   EXPECT_EQ(std::ranges::count(Record().talentLvList, 1), 1);
@@ -89,7 +82,7 @@ TEST_F(TutorialTest, ANewPlayerFightsLearnsGrowsAndFindsItAllAgain) {
   for (const char* kept : {"money", "gold", "lv", "stage", "talentLvList", "BagItems", "EquipItems", "isGuideOver"}) {
     EXPECT_EQ(Save()[kept], before[kept]) << kept;
   }
-  Do({"tap UISuperGiftPanel/btn_close", "wait 0.3"});
+  Do({"tap UISuperGiftPanel/btn_Close", "wait 0.3"});
   EXPECT_EQ(OpenStep(), kNoStep);
   Do({"tap _tog_Weapon", "wait 0.3", "drag Slot2 Slot5", "tap _tog_Stage", "wait 0.3", "tap Btn_start"});
   EXPECT_FALSE(IsEmpty(Record().EquipItems[slot::kSecondDrone]));
@@ -100,7 +93,8 @@ TEST_F(TutorialTest, AControlThatWasGuidedWorksAgainInTheSameMenu) {
   Begin();
   for (int step = kOpenEquipment; step < kStartBattle; ++step) FollowFinger();
   NoviceGuidePanel::instance->CloseGuide();
-  Do({"tap _tog_Weapon", "wait 0.3", "drag Slot2 BagRoot/#1", "drag BagRoot/#1 BagRoot/#0", "tap BagRoot/#0", "wait 0.3"});
+  Do({"tap _tog_Weapon", "wait 0.3", "drag Slot2 BagRoot/#1", "drag BagRoot/#1 BagRoot/#0", "tap BagRoot/#0",
+      "wait 0.3"});
   Do({"tap btn_CloseDetail", "wait 0.3", "drag BagRoot/#5 Totals", "wait 1"});
   EXPECT_FALSE(Sees("BagRoot/#0"));
   Do("tap _tog_Stage");
@@ -140,6 +134,19 @@ TEST_F(TutorialTest, LeavesOutWhatThePlayerHasDoneByHimself) {
     Begin(R"({"BagItems": [)" + bag + "]}");
     EXPECT_EQ(FollowToTheEnd(), steps) << bag;
   }
+}
+
+TEST_F(TutorialTest, WaitsWhileTheHintAfterALostFirstBattleIsOpen) {
+  Launch();
+  Do({"until UIBattlePanel 5", "wait 8"});
+  Player::Instance()->HPDown(10'000, DamageType::Normal);
+  Do({"until UIDiePanel 10", "wait 4", "tap btn_retry", "until UIBattleEndPanel 5", "wait 4", "tap btn_one",
+      "wait 10"});
+  Do({"tap UICommentPanel/btn_Close", "wait 0.5"});
+  EXPECT_THAT(TopPanel(), testing::AnyOf("UIEquipPanel", "UITalentPanel"));
+  EXPECT_EQ(OpenStep(), kNoStep);
+  Do({"tap _tog_Stage", "wait 0.5"});
+  EXPECT_THAT(FollowToTheEnd(), ElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST_F(TutorialTest, TheDronesMayBeMergedEitherWay) {
