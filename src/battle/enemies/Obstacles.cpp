@@ -6,6 +6,7 @@
 #include "core/framework/ObjectPool.h"
 #include "core/manager/Manager_Medium.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace game {
 
