@@ -72,7 +72,7 @@ void ScrollMove::RecycleTowards(int index) {
   GetItem()->SetLocalScale(kOtherScale);
   const bool isMoveUp = index > upIndex;
   upIndex += isMoveUp ? 1 : -1;
-  std::ranges::rotate(pool, isMoveUp ? pool.begin() + 1 : pool.end() - 1);
+  std::rotate(pool.begin(), isMoveUp ? pool.begin() + 1 : pool.end() - 1, pool.end());
   const int place = isMoveUp ? static_cast<int>(pool.size()) - 1 : 0;
   Place(pool[place], upIndex + place);
   _CallBackFunc(pool[place], upIndex + place);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "core/framework/Behaviour.h"
 #include "engine/ui/Layout.h"
@@ -47,7 +47,7 @@ class ScrollMove final : public Behaviour {
 
   CallBackFunc _CallBackFunc;
   /// From left to right.
-  std::deque<Ref<Node>> pool;
+  std::vector<Ref<Node>> pool;
   float itemWidth = 0;
   /// The index of the first cell.
   int upIndex = 0;
