@@ -109,8 +109,10 @@ class Course {
     return there.Closeness(thing, kForesight, kBerth);
   }
 
-  /// Above 0 if the thing will pass through the spot soon after the fighter has got there.
+  /// Above 0 if the thing will pass through the spot soon after the fighter has got there. The road brings everything,
+  /// so nothing is worth walking up it for.
   float Catch(const Thing& thing) const {
+    if (spot_.y > fighter_.at.y + kBodyReach) return 0;
     const float seconds = (thing.at.y - spot_.y) / std::max(-thing.velocity.y, 1.0f);
     const bool isInTime = seconds > length_ / fighter_.speed - 0.2f && seconds < kForesight;
     return isInTime && std::abs(thing.at.x - spot_.x) < thing.reach.x ? 1 : 0;
