@@ -5,7 +5,7 @@
 #include "core/framework/ObjectPool.h"
 #include "core/framework/ResourceMananger.h"
 #include "core/manager/Manager_Medium.h"
-#include "driver/Driver.h"
+#include "driver/BattleBot.h"
 #include "engine/physics/Collider.h"
 #include "support/BattleTest.h"
 
@@ -62,7 +62,7 @@ TEST_P(EveryTrapTest, HurtsWhoeverStandsInItsWay) {
 TEST_P(EveryTrapTest, IsDodgedByAPlayerWhoMoves) {
   for (const float x : {-3.0f, 0.0f, 1.0f, 4.0f}) {
     Launch(x);
-    Do("play 8.1");
+    driver::PlayBattle(GetDriver(), 8.1, {.lapses = 0});
     EXPECT_EQ(Lost(), 0) << "from x " << x;
     Toughen();
   }

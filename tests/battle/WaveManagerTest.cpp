@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/framework/ObjectPool.h"
 #include "core/manager/Manager_Medium.h"
@@ -58,9 +59,10 @@ class WaveManagerTest : public support::BattleTest {
   }
 
   /// Notes each wave and takes it off the road, until the door is called for. Elites stay.
-  void Watch(double seconds) {
+  void Watch(double seconds, const std::function<void()>& eachFrame = nullptr) {
     WaitUntil(
         [&] {
+          if (eachFrame) eachFrame();
           Wave wave{Time::Now() - start, 0, 0};
           for (const Ref<Enemy_Base>& enemy : std::vector(Waves().LiveEnemys)) {
             if (enemy.As<Enemy_Elite_Base>()) continue;
@@ -191,6 +193,39 @@ TEST_F(WaveManagerTest, FirstAidComesAtItsShareOfTheStage) {
         36);
     EXPECT_THAT(times, testing::Pointwise(testing::DoubleNear(kFewFrames), expected)) << "stage " << stage;
   }
+}
+
+TEST_F(WaveManagerTest, DropsComeOnlyWithTheFifthAndEleventhWavesAndNeverForAVehicle) {
+  PatchWaves();
+  const std::map<int, std::set<long>> cases{{7, {2 + 4 * 3}}, {13, {2 + 4 * 3, 2 + 10 * 3}}, {9, {}}};
+  for (const auto& [stage, expected] : cases) {
+    Begin(stage);
+    std::set<long> times;
+    // Most chances of a drop come to nothing, so the schedule runs many times over, up to just before its door.
+    for (int run = 0; run < 10; ++run) {
+      Watch(36, [&] {
+        for (const Ref<Node>& top : Scenes::Current().TopNodes()) {
+          const bool isDrop = top->name.starts_with("Buff_") || top->name.starts_with("Explode");
+          if (!isDrop || !top->IsActive() || top->Position().x == 0) continue;
+          times.insert(std::lround(Time::Now() - start));
+          ObjectPool::Instance()->CollectObject(top);
+        }
+      });
+      Waves().BattleStop();
+      start = Time::Now();
+      Waves().BattleStart();
+    }
+    EXPECT_EQ(times, expected) << "stage " << stage;
+  }
+}
+
+TEST_F(WaveManagerTest, TheFirstBattleLeavesTimeForItsOpeningLines) {
+  PatchWaves();
+  Launch();
+  Do({"until UIBattlePanel 2", "down 360 900", "wait 5.9"});
+  EXPECT_THAT(Waves().LiveEnemys, IsEmpty());
+  Do("wait 0.2");
+  EXPECT_THAT(Waves().LiveEnemys, SizeIs(2));
 }
 
 TEST_F(WaveManagerTest, OnlyUnlockedKindsAreDrawnAndTheFirstHasOneChanceMore) {

@@ -20,6 +20,7 @@ using Kind = Thing::Kind;
 
 constexpr double kLoadingSeconds = 3;
 constexpr int kFramesPerGlance = 6;
+constexpr double kLapseSeconds = 0.5;
 
 /// How far the fighter goes for a canvas unit of the finger.
 constexpr float kGearing = 0.016f;
@@ -84,6 +85,11 @@ class BattleBot {
   }
 
   void Think() {
+    if (goal_ && driver_.Seconds() < absentUntil_) return;
+    if (driver_.Dice().Value() < skill_.lapses * kFramesPerGlance / Driver::kFramesPerSecond) {
+      absentUntil_ = driver_.Seconds() + kLapseSeconds;
+    }
+
     const Player& player = *Player::Instance();
     const Fighter fighter{.at = Position(),
                           .goal = goal_.value_or(Position()),
@@ -161,6 +167,7 @@ class BattleBot {
   float slip_ = 0;
   /// Absent while it is lifted.
   std::optional<Vec2> finger_;
+  double absentUntil_ = 0;
   bool hasStruck_ = false;
   double nextSwitch_ = 0;
 };

@@ -11,7 +11,9 @@ struct BotSkill {
   /// In canvas units a second.
   float fingerSpeed = 750;
   /// How far from where it wants to be it may stop, in world units.
-  float sloppiness = 0.2f;
+  float sloppiness = 0.3f;
+  /// How often in a second its mind wanders, so that for half a second it carries on as it was.
+  float lapses = 0.2f;
 };
 
 /// Fights the battle that is running or loading, through the pointer alone, until another panel covers it or that many

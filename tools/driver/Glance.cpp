@@ -21,6 +21,8 @@ using Kind = Thing::Kind;
 
 /// Things can be made out from this far before the fog is complete.
 constexpr float kHaze = 2;
+/// The share of the screen's height at which the top bar begins.
+constexpr float kTopBar = 0.92f;
 /// What seems faster than this has been put somewhere else.
 constexpr float kFastest = 80;
 constexpr float kCoinReach = 0.5f;
@@ -28,7 +30,7 @@ constexpr float kMarkReach = 1.6f;
 
 bool IsInView(Vec3 point) {
   const Vec3 seen = Camera::Main()->WorldToViewport(point);
-  return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z < Atmosphere::Main()->fogEnd - kHaze;
+  return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < kTopBar && seen.z < Atmosphere::Main()->fogEnd - kHaze;
 }
 
 bool LooksForPlayer(const Collider& collider) {
