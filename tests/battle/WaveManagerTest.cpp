@@ -222,7 +222,7 @@ TEST_F(WaveManagerTest, DropsComeOnlyWithTheFifthAndEleventhWavesAndNeverForAVeh
 TEST_F(WaveManagerTest, TheFirstBattleLeavesTimeForItsOpeningLines) {
   PatchWaves();
   Launch();
-  Do({"until UIBattlePanel 2", "down 360 900", "wait 5.9"});
+  Do({"until UIBattlePanel 2", "wait 1.5", "down 360 900", "wait 4.4"});
   EXPECT_THAT(Waves().LiveEnemys, IsEmpty());
   Do("wait 0.2");
   EXPECT_THAT(Waves().LiveEnemys, SizeIs(2));
