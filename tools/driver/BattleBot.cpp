@@ -56,6 +56,8 @@ class BattleBot {
   BattleBot(Driver& driver, const BotSkill& skill, double until) : driver_(driver), skill_(skill), until_(until) {}
 
   void Play() {
+    // An earlier command may have left the finger anywhere.
+    driver_.GetGame().Release();
     while (IsOn()) {
       if (!Player::Existing() || !Player::Existing()->canMove) {
         driver_.Frame();
