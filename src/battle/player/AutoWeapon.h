@@ -38,12 +38,12 @@ class AutoWeapon : public Behaviour {
 
   /// Seconds between shots.
   float fireRate = 0;
+  /// The real time at which the trigger was last pulled.
+  double current = 0;
 
  private:
   Routine AutoFire();
 
-  /// The real time at which the trigger was last pulled.
-  double current = 0;
   RoutineHandle _autoFire;
 };
 

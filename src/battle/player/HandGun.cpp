@@ -147,13 +147,15 @@ Shot HandGun::MakeShot(float damage) const {
 }
 
 void HandGun::FlashMuzzle() const {
-  if (ShootsBullets()) {
-    FlashSlash(trans_fireslashA, kSlashScale);
-    tween::Kill(go_fireLight);
-    go_fireLight->SetLocalPosition(kLightOnRoad);
-    tween::LocalMoveY(go_fireLight, kLightSunk.y, kFlashSeconds).Ease(Ease::InQuart);
-  }
+  if (ShootsBullets()) Flare();
   if (const Ref<ParticleSystem> effect = MuzzleEffect()) effect->Play();
+}
+
+void HandGun::Flare() const {
+  FlashSlash(trans_fireslashA, kSlashScale);
+  tween::Kill(go_fireLight);
+  go_fireLight->SetLocalPosition(kLightOnRoad);
+  tween::LocalMoveY(go_fireLight, kLightSunk.y, kFlashSeconds).Ease(Ease::InQuart);
 }
 
 Ref<ParticleSystem> HandGun::MuzzleEffect() const {

@@ -50,6 +50,8 @@ class HandGun : public AutoWeapon {
   Shot MakeShot(float damage) const;
   /// The flare, the light on the road and the sparks that go with a shot of the equipped gun.
   void FlashMuzzle() const;
+  /// The flare and the light alone.
+  void Flare() const;
 
   /// Null until a gun is equipped.
   const WeaponData* weapon_current = nullptr;

@@ -44,6 +44,15 @@ float ItemDamage(const WeaponData& weapon, int lv, int costGold, bool isUav) {
                             isUav);
 }
 
+void AfterPelletDelay(Component& shooter, int pellet, bool scattered, float rate, std::function<void()> launch) {
+  const float delay = scattered ? Chance().Range(0.0f, rate * kScatterShare) : static_cast<float>(pellet) * kPelletGap;
+  if (delay > 0) {
+    shooter.After(Seconds(delay), std::move(launch));
+  } else {
+    launch();
+  }
+}
+
 void FireRealBullet(Component& shooter, const Ref<Node>& fire_trans, const Volley& volley) {
   const Template source = ResourceMananger::Instance()->GetPlayerBullet(volley.bullet);
   for (int i = 0; i < volley.num; ++i) {
@@ -58,13 +67,7 @@ void FireRealBullet(Component& shooter, const Ref<Node>& fire_trans, const Volle
           ObjectPool::Instance()->CreateObject(source->name, source, fire_trans->Position(), FromEuler({0, yaw, 0}));
       bullet->Get<Bullet>()->InitBullet(shot);
     };
-    const float delay = volley.angle <= kNarrowSpread ? static_cast<float>(i) * kPelletGap
-                                                      : Chance().Range(0.0f, volley.rate * kScatterShare);
-    if (delay > 0) {
-      shooter.After(Seconds(delay), launch);
-    } else {
-      launch();
-    }
+    AfterPelletDelay(shooter, i, volley.angle > kNarrowSpread, volley.rate, launch);
   }
 }
 

@@ -32,6 +32,10 @@ struct Volley {
   Shot shot;
 };
 
+/// Launches that pellet of a volley when its turn comes, as a routine of `shooter`: one behind the other or, if they
+/// are `scattered`, each at random within a share of the interval `rate`.
+void AfterPelletDelay(Component& shooter, int pellet, bool scattered, float rate, std::function<void()> launch);
+
 /// Sends the pellets one after another from `fire_trans`, each with a critical roll of its own. Those still to come are
 /// routines of `shooter`.
 void FireRealBullet(Component& shooter, const Ref<Node>& fire_trans, const Volley& volley);
