@@ -46,7 +46,8 @@ void Projectile::Launch(const Shot& shot) {
 }
 
 Routine Projectile::Fly(Shot shot) {
-  const double launched = Time::Now();
+  // The flight takes its first step in this very frame. Counting it keeps a bullet from being seen beyond its victim.
+  const double launched = Time::Now() - Time::Delta();
   const std::vector<TargetHit> hits = TargetsOnRay(node->Position(), node->Forward(), shot.range);
   const Tween flight = tween::Move(node, node->Position() + node->Forward() * shot.range, shot.flyTime).Linear();
 
