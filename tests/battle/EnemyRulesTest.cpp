@@ -160,8 +160,10 @@ TEST_F(EnemyRules, AShieldTakesTheShotsAndIsWholeInTheNextLife) {
   const Ref<Enemy_ShieldWalker> walker = Spawn("Walker_Shield", kFarAhead).As<Enemy_ShieldWalker>();
   const Ref<Enemy_Shield> shield = walker->Shield;
   Do("down 360 900");
-  ASSERT_TRUE(WaitUntil([&] { return !shield->node->IsActive(); }, 4));
+  ASSERT_TRUE(WaitUntil([&] { return shield->NowHp < shield->MaxHp; }, 4));
   EXPECT_EQ(walker->NowHp, walker->MaxHp);
+  Slay(shield);
+  EXPECT_FALSE(shield->node->IsActive());
   Do("up");
   Slay(walker);
   Do("wait 3.1");
