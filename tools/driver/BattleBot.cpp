@@ -9,6 +9,7 @@
 #include "core/manager/Manager_Medium.h"
 #include "driver/Driver.h"
 #include "driver/Footwork.h"
+#include "driver/Outfitting.h"
 #include "driver/Sight.h"
 #include "driver/State.h"
 
@@ -46,14 +47,13 @@ constexpr float kLowHealth = 0.35f;
 float GunWorth(int place, bool againstElite) {
   const BagItemPtr& item = Record().EquipItems.at(place);
   if (IsEmpty(item)) return 0;
-  const WeaponData& gun = Tables().TryGetWeaponData(item->Id);
-  const int strength = Manager_Medium::GetZhanDouLi(gun.KDPS, item->Level, item->CostGold, gun.IntensifyPrice);
-  return static_cast<float>(strength) * (againstElite && gun.Distance < kEliteRange ? 0.5f : 1);
+  return WorthOf(item) * (againstElite && Tables().TryGetWeaponData(item->Id).Distance < kEliteRange ? 0.5f : 1);
 }
 
 class BattleBot {
  public:
-  BattleBot(Driver& driver, const BotSkill& skill, double until) : driver_(driver), skill_(skill), until_(until) {}
+  BattleBot(Driver& driver, const BotSkill& skill, Onlooker onlooker, double until)
+      : driver_(driver), skill_(skill), onlooker_(std::move(onlooker)), until_(until) {}
 
   void Play() {
     // An earlier command may have left the finger anywhere.
@@ -64,9 +64,9 @@ class BattleBot {
         continue;
       }
       Look();
-      UseButtons();
+      if (!skill_.standsStill) UseButtons();
       if (!IsOn()) break;
-      Think();
+      if (!skill_.standsStill) Think();
       for (int frame = 0; frame < kFramesPerGlance && IsOn(); ++frame) Steer();
     }
     if (finger_) driver_.GetGame().Release();
@@ -79,6 +79,7 @@ class BattleBot {
   /// Takes a glance, and becomes aware of an earlier one, carried forward to the present.
   void Look() {
     glances_.push_back(Glance::Take(glances_.empty() ? Glance{} : glances_.back()));
+    if (onlooker_) onlooker_(glances_.back());
     const auto delay = static_cast<size_t>(std::lround(skill_.reaction * Driver::kFramesPerSecond / kFramesPerGlance));
     if (glances_.size() <= delay) return;
     if (glances_.size() > delay + 1) glances_.pop_front();
@@ -113,6 +114,7 @@ class BattleBot {
       return driver_.Down(*finger_);
     }
 
+    if (!goal_) return driver_.Frame();
     const Vec2 way = (*goal_ + Vec2(slip_, 0) - Position()) / kGearing;
     const float longest = skill_.fingerSpeed / Driver::kFramesPerSecond;
     if (glm::length(way) < 1) return driver_.Frame();
@@ -136,15 +138,17 @@ class BattleBot {
   }
 
   int CountWithinStrike(Kind kind) const {
-    return static_cast<int>(
-        std::ranges::count_if(known_, [kind](const Thing& thing) { return thing.kind == kind && thing.at.y < kStrikeZ; }));
+    return static_cast<int>(std::ranges::count_if(
+        known_, [kind](const Thing& thing) { return thing.kind == kind && thing.at.y < kStrikeZ; }));
   }
 
   void UseButtons() {
     const Player& player = *Player::Instance();
     const bool isLow = static_cast<float>(player.HP) < kLowHealth * static_cast<float>(player.maxHp);
-    const bool wantsStrike = CountWithinStrike(Kind::Elite) > 0 || CountWithinStrike(Kind::Enemy) >= (isLow ? kFew : kCrowd);
-    if (wantsStrike && !std::exchange(hasStruck_, true) && Sight(driver_).Sees("btn_skill1")) return Press("btn_skill1");
+    const bool wantsStrike =
+        CountWithinStrike(Kind::Elite) > 0 || CountWithinStrike(Kind::Enemy) >= (isLow ? kFew : kCrowd);
+    if (wantsStrike && !std::exchange(hasStruck_, true) && Sight(driver_).Sees("btn_skill1"))
+      return Press("btn_skill1");
 
     // The weapon buttons show in the slow motion, which needs an enemy about; lent guns and vehicles have none.
     const bool hasChoice = !player.isCar && Medium().SelectLevelData->Kind() != eLevelType::Shot;
@@ -159,6 +163,7 @@ class BattleBot {
 
   Driver& driver_;
   BotSkill skill_;
+  Onlooker onlooker_;
   double until_;
 
   /// The newest last.
@@ -176,12 +181,12 @@ class BattleBot {
 
 }  // namespace
 
-void PlayBattle(Driver& driver, double seconds, const BotSkill& skill) {
+void PlayBattle(Driver& driver, double seconds, const BotSkill& skill, const Onlooker& onlooker) {
   const double until = driver.Seconds() + seconds;
   if (!driver.WaitUntil([] { return static_cast<bool>(UI_BattlePanel::Instance); }, kLoadingSeconds)) {
     throw std::runtime_error("there is no battle");
   }
-  BattleBot(driver, skill, until).Play();
+  BattleBot(driver, skill, onlooker, until).Play();
 }
 
 }  // namespace driver

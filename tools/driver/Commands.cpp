@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/BattleBot.h"
+#include "driver/Campaign.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
 #include "driver/Sight.h"
@@ -79,6 +80,18 @@ void Play(Call& call) {
   PlayBattle(call.driver, call.Amount(0));
 }
 
+void Campaign(Call& call) {
+  constexpr std::pair<std::string_view, Campaigner> kPlayers[] = {
+      {"keen", Campaigner::Keen}, {"frugal", Campaigner::Frugal}, {"still", Campaigner::Still}};
+  call.RequireRunning();
+  const auto* player = std::ranges::find(kPlayers, call.words[1], [](const auto& row) { return row.first; });
+  if (player == std::end(kPlayers)) throw std::runtime_error("the player is keen, frugal or still");
+  Json& stages = call.answer["stages"] = Json::array();
+  for (const StageReport& stage : PlayCampaign(call.driver, static_cast<int>(call.Amount(0)), player->second)) {
+    stages.push_back(ToJson(stage));
+  }
+}
+
 void ListControls(Call& call) {
   Json& controls = call.answer["controls"] = Json::array();
   const auto tidy = [](float units) { return std::round(units * 10.0) / 10; };
@@ -114,6 +127,7 @@ const Command kCommands[] = {
     {"drag PATH PATH", Drag},
     {"type TEXT", Type},
     {"play S", Play},
+    {"campaign STAGE PLAYER", Campaign},
     {"monkey N", [](Call& call) { Monkey(call.driver, static_cast<int>(call.Amount(0))); }},
     {"pause", [](Call& call) { call.driver.GetGame().SetPaused(true); }},
     {"resume", [](Call& call) { call.driver.GetGame().SetPaused(false); }},

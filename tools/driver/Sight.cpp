@@ -56,6 +56,11 @@ bool Sight::Sees(std::string_view path) const {
                                      [&](const VisibleControl& control) { return control.node->IsWithin(*node); });
 }
 
+bool Sight::CanTouch(std::string_view path) const {
+  const Ref<Node> node = FindPath(path);
+  return node && IsOnScreen(Centre(node)) && Reaches(Centre(node), *node);
+}
+
 std::string Sight::TextOf(std::string_view path) const {
   if (auto text = FirstTextIn(*Require(path), engine::VisibleControls())) return *text;
   throw std::runtime_error(fmt::format("{} shows no text", path));

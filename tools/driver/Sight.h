@@ -31,6 +31,8 @@ class Sight {
   std::vector<Control> Controls() const;
   /// Whether there is such an object, with something of it on the screen. It may lie under another.
   bool Sees(std::string_view path) const;
+  /// Whether there is such an object, and a touch at its centre reaches it.
+  bool CanTouch(std::string_view path) const;
   /// The first text shown on or inside the object.
   std::string TextOf(std::string_view path) const;
   /// Of the input field that is being edited.
