@@ -226,26 +226,19 @@ TEST_F(EnemyRules, ALeapLandsWhereItWasAimedAndCanBeDodged) {
   }
 }
 
-TEST_F(EnemyRules, AnEliteHurtsOnceByTouchButWithEveryLanding) {
+TEST_F(EnemyRules, AnEliteHurtsByTouchOnceInItsLife) {
   const auto hurtsWithin = [&](double seconds) {
     Toughen();
     return WaitUntil([] { return Fighter().HP < Fighter().maxHp; }, seconds);
   };
-  for (const char* name : {"SixFeet", "BigHand"}) {
+  for (const char* name : {"SixFeet", "BigHand", "SixFeet"}) {
     SCOPED_TRACE(name);
-    const Ref<Enemy_Base> leaper = Spawn(name, kZero);
-    EXPECT_TRUE(hurtsWithin(0.1));
+    const Ref<Enemy_Base> leaper = Spawn(name);
+    EXPECT_TRUE(hurtsWithin(10));
     EXPECT_EQ(Fighter().maxHp - Fighter().HP, leaper->Damage);
-    leaper->node->Move(kForward * 40.0f);
-    Do("wait 1.5");
-    leaper->node->SetPosition(Fighter().node->Position());
-    EXPECT_FALSE(hurtsWithin(0.1));
-
-    leaper->node->Move(kForward * 30.0f);
-    EXPECT_TRUE(hurtsWithin(10));
-    EXPECT_TRUE(hurtsWithin(10));
+    EXPECT_FALSE(hurtsWithin(15));
+    EXPECT_EQ(leaper->NowHp, leaper->MaxHp);
     Waves().EnemyDie(*leaper, false, 0);
-    Do("wait 1.5");
   }
 }
 

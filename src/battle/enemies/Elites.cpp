@@ -4,7 +4,6 @@
 #include "battle/enemies/EnemyKind.h"
 #include "battle/enemies/states/Moves.h"
 #include "core/manager/Manager_Medium.h"
-#include "engine/scene/Fields.h"
 
 namespace game {
 
@@ -97,7 +96,6 @@ constexpr float kLaneMiddle = 0.75f;
 constexpr float kStingBlastHeight = 1.4f;
 constexpr float kStingBlastSeconds = 1.5f;
 
-constexpr float kBlowSeconds = 0.1f;
 constexpr float kBurrowDepth = 3;
 
 }  // namespace
@@ -126,24 +124,9 @@ void Enemy_Scorpion::PlayAtk() {
   Sound().PlayOneShot("ScorpionAtk");
 }
 
-void Enemy_Leaper::Describe(Fields& fields) {
-  Enemy_Base::Describe(fields);
-  BIND(fields, Blow);
-}
+Enemy_SixFeet::Enemy_SixFeet() : Enemy_Elite_Base(&kSixFeet) {}
 
-void Enemy_Leaper::PlayAtk() {
-  Blow->SetActive(true);
-  After(Seconds(kBlowSeconds), [this] { Blow->SetActive(false); });
-}
-
-Enemy_SixFeet::Enemy_SixFeet() : Enemy_Leaper(&kSixFeet) {}
-
-void Enemy_SixFeet::PlayAtk() {
-  Enemy_Leaper::PlayAtk();
-  SlamGround();
-}
-
-Enemy_BigHand::Enemy_BigHand() : Enemy_Leaper(&kBigHand) {}
+Enemy_BigHand::Enemy_BigHand() : Enemy_Elite_Base(&kBigHand) {}
 
 Enemy_BigSpider::Enemy_BigSpider() : Enemy_Elite_Base(&kBigSpider) {}
 

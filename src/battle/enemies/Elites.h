@@ -25,33 +25,17 @@ class Enemy_Scorpion final : public Enemy_Elite_Base {
   bool IsOnTheRight() const;
 };
 
-/// An elite whose attack is its own weight. Touching it hurts only once in its life, but each landing is a blow.
-class Enemy_Leaper : public Enemy_Elite_Base {
- public:
-  void Describe(Fields& fields) override;
-  void Enabled() override { Blow->SetActive(false); }
-
- protected:
-  using Enemy_Elite_Base::Enemy_Elite_Base;
-
-  void PlayAtk() override;
-
- private:
-  /// A trap under its body, which is active for the moment of the landing.
-  Ref<Node> Blow;
-};
-
 /// The beetle. It marks a spot, and leaps there in a high arc.
-class Enemy_SixFeet final : public Enemy_Leaper {
+class Enemy_SixFeet final : public Enemy_Elite_Base {
  public:
   Enemy_SixFeet();
 
  private:
-  void PlayAtk() override;
+  void PlayAtk() override { SlamGround(); }
 };
 
 /// Keeps its sight on the player, rears, and darts at him.
-class Enemy_BigHand final : public Enemy_Leaper {
+class Enemy_BigHand final : public Enemy_Elite_Base {
  public:
   Enemy_BigHand();
 };
