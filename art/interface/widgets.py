@@ -179,7 +179,7 @@ def _cells():
     lattice = "".join(line(f"M{x} 0l140 140M{x + 140} 0l-140 140", PURPLE.light, 2, 0.25) for x in range(-132, 140, 22))
     yield "lucky_back", Sprite(132, 132, _card(132, 132, PURPLE, lattice)
                                + line(rect(13, 13, 106, 96, 10), GOLD.base, 3)
-                               + halo(66, 60, 48, PURPLE.light) + put(m.clover(), 66, 59, 0.6))
+                               + halo(66, 50, 44, PURPLE.light) + put(m.clover(), 66, 48, 0.5))
     yield "lucky_face", Sprite(132, 132, _block(132, 132, 18, GOLD, 7, detail=rays + halo(66, 56, 62, SHINE, 0.8))
                                + line(rect(13, 13, 106, 96, 10), GOLD.dark, 2))
     yield "taken", Sprite(132, 132, flat(rect(0, 0, 132, 129, 21), INK, 0.62) + put(m.tick(), 66, 64, 0.6))
