@@ -46,6 +46,12 @@ TEST_F(AdRevenue, ACountryWithoutARowGetsTheDefaultPrice) {
   EXPECT_THAT(Amounts(), ElementsAre(0.02));
 }
 
+TEST(PriceTable, ThatIsMissingLeavesEveryCountryAtTheDefault) {
+  const support::TempFolder nothing;
+  const AssetFolders folders({nothing.Path()});
+  EXPECT_FLOAT_EQ(CPMO::Load().PricePerAd("DE"), 0.001f);
+}
+
 TEST_F(AdRevenue, TheLookupIsRetriedEveryFiveSecondsUntilItNamesACountry) {
   const std::string germany = R"({"ip": "192.0.2.1", "country": "DE"})";
   const TlsServer::Reply failures[] = {{500, germany},
