@@ -2,6 +2,7 @@
 #include "core/manager/Manager_Medium.h"
 #include "driver/Driver.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
 #include "menus/main/UI_MainPanel.h"
 #include "support/GameTest.h"
 
@@ -110,15 +111,29 @@ TEST_F(RewardFlightTest, TheFirstThreeDefeatsLeadToTheEquipmentOrTheTalents) {
   }
 }
 
-TEST_F(RewardFlightTest, TheHintAfterADefeatWaitsForTheRatingPanel) {
+TEST_F(RewardFlightTest, TheHintAfterADefeatWaitsForThePopUps) {
+  const std::pair<int, UIPanelType> cases[] = {{11, UIPanelType::UICommentPanel}, {3, UIPanelType::UISuperGiftPanel}};
   LaunchToMenu();
-  ComeBack({.top = 11, .played = 11, .won = false});
-  Do("wait 2");
-  EXPECT_EQ(State()["panels"], Json::array({"UIMainPanel", "UICommentPanel"}));
-  Manager_UI::Instance()->PopPanel(UIPanelType::UICommentPanel);
-  EXPECT_FALSE(IsAtRest());
-  Do("wait 0.1");
-  EXPECT_THAT(TopPanel(), testing::AnyOf("UIEquipPanel", "UITalentPanel"));
+  for (const auto& [stage, popUp] : cases) {
+    ComeBack({.top = stage, .played = stage, .won = false});
+    Do("wait 2");
+    EXPECT_EQ(State()["panels"], Json::array({"UIMainPanel", NameOf(popUp)}));
+    Manager_UI::Instance()->PopPanel(popUp);
+    EXPECT_FALSE(IsAtRest());
+    Do("wait 0.1");
+    EXPECT_THAT(TopPanel(), testing::AnyOf("UIEquipPanel", "UITalentPanel"));
+  }
+}
+
+TEST_F(RewardFlightTest, AGreatHaulFitsBetweenTheTopBarAndThePurses) {
+  LaunchToMenu();
+  ComeBack({.items = 30, .money = 40});
+  Do("wait 6.5");
+  ASSERT_EQ(Cells(), 30);
+  const auto bounds = [](const Ref<Node>& node) { return RectOf(node).CanvasBounds(); };
+  const Ref<Node> grid = Scenes::Current().Find("LayoutGroup");
+  EXPECT_LE(bounds(grid->Child(0)).max.y, bounds(Scenes::Current().Find("UIFixUpPanel")->Child(0)).min.y);
+  EXPECT_GE(bounds(grid->Child(29)).min.y, bounds(Scenes::Current().Find("trans_money")).max.y);
 }
 
 TEST_F(RewardFlightTest, AfterStageThreeTheEquipmentTabIsMarkedUntilATabIsChanged) {

@@ -32,6 +32,15 @@ constexpr float kEquipFingerSeconds = 1.3f;
 const Vec2 kArrowFlowPerFrame{-0.1f, 0};
 constexpr const char* kUnarmedPose = "USP_JM";
 
+void OnCreateItem(const Ref<Node>& cell, int /*total*/, int index, bool /*isNew*/) {
+  if (index >= kGuidedCells) cell->tag = "Untagged";
+  const std::vector<BagItemPtr>& bag = Record().BagItems;
+  const bool inBag = index < std::ssize(bag);
+  EquipItem& view = *cell->Get<EquipItem>();
+  view.Index = inBag ? index : EquipItem::kPastTheEnd;
+  view.InitItem(false, inBag ? bag[index] : nullptr);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UI_EquipPanel);
@@ -100,15 +109,9 @@ void UI_EquipPanel::InitPanel() {
 
 void UI_EquipPanel::FillBag() {
   PutDown();  // Or the selection frame might be cloned along with the first cell.
-  const std::vector<BagItemPtr>& bag = Record().BagItems;
-  const int entries = static_cast<int>(bag.size());
+  const int entries = static_cast<int>(Record().BagItems.size());
   const int cells = std::max(kFewestCells, (entries / kBagColumns + kSpareRows) * kBagColumns);
-  Utils::FillGrid(BagRoot, cells, [&](const Ref<Node>& cell, int /*total*/, int index, bool /*isNew*/) {
-    if (index >= kGuidedCells) cell->tag = "Untagged";
-    EquipItem& view = *cell->Get<EquipItem>();
-    view.Index = index < entries ? index : EquipItem::kPastTheEnd;
-    view.InitItem(false, index < entries ? bag[index] : nullptr);
-  });
+  Utils::FillGrid(BagRoot, cells, OnCreateItem);
 }
 
 Ref<EquipItem> UI_EquipPanel::Cell(int index) const { return BagRoot->Child(index)->Get<EquipItem>(); }

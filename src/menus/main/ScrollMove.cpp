@@ -45,7 +45,7 @@ void ScrollMove::initScrollview(CallBackFunc initFunc, int totalCount, int start
 
 void ScrollMove::SetStartIndex(int index) {
   scrollRect->Halt();
-  while (upIndex != index) RecycleTowards(index);
+  while (upIndex != index) Recycle(index > upIndex);
   gridRect->SetAnchoredX(-itemWidth * static_cast<float>(upIndex));
   SetItemAlpha();
 }
@@ -61,16 +61,17 @@ void ScrollMove::AnnounceSelection() const {
 // The first index follows from where the content is, so the cells cannot fall out of step however far it has moved.
 void ScrollMove::OnScrollValueChanged() {
   const int first = std::max(FloorToInt(-gridRect->AnchoredPosition().x / itemWidth), 0);
-  while (upIndex != first) {
-    RecycleTowards(first);
-    SetItemAlpha();
-    Sound().PlayOneShot("SlideStage");
-  }
+  while (upIndex != first) updateListviewPos(first > upIndex);
 }
 
-void ScrollMove::RecycleTowards(int index) {
+void ScrollMove::updateListviewPos(bool isMoveUp) {
+  Recycle(isMoveUp);
+  SetItemAlpha();
+  Sound().PlayOneShot("SlideStage");
+}
+
+void ScrollMove::Recycle(bool isMoveUp) {
   GetItem()->SetLocalScale(kOtherScale);
-  const bool isMoveUp = index > upIndex;
   upIndex += isMoveUp ? 1 : -1;
   std::rotate(pool.begin(), isMoveUp ? pool.begin() + 1 : pool.end() - 1, pool.end());
   const int place = isMoveUp ? static_cast<int>(pool.size()) - 1 : 0;

@@ -32,8 +32,10 @@ class ScrollMove final : public Behaviour {
 
  private:
   void OnScrollValueChanged();
-  /// Moves the cell at one end to the other, which brings the first index one nearer to `index`.
-  void RecycleTowards(int index);
+  /// One step of a scroll, as the player sees and hears it.
+  void updateListviewPos(bool isMoveUp);
+  /// Moves the cell at one end to the other: the first to the back, if up.
+  void Recycle(bool isMoveUp);
   /// Makes the selected cell stand out from its neighbours.
   void SetItemAlpha();
   void Place(const Ref<Node>& cell, int index, float shift = 0) const;

@@ -1,5 +1,8 @@
 #include "menus/main/UI_FlyRewardPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/Pooled.h"
 #include "core/framework/Manager_UI.h"
 #include "core/manager/Manager_Medium.h"
@@ -19,7 +22,8 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kLandedScale = 0.1f;
 constexpr float kNewItemEffectScale = 11.5f;
 constexpr float kGetEffectSeconds = 1;
-constexpr int kMostColumns = 4;
+/// So many rows and columns of cells fit the screen at their full size.
+constexpr int kFullSizeColumns = 4;
 constexpr int kLastRewardedStage = 24;
 constexpr int kHintedDefeats = 3;
 
@@ -77,9 +81,15 @@ Routine UI_FlyRewardPanel::WaitFly() {
   Finish();
 }
 
+// A short row is centred, and a great haul shrinks to a square of the usual size.
+void UI_FlyRewardPanel::FitGrid(int cells) const {
+  const int side = std::max(CeilToInt(std::sqrt(static_cast<float>(cells))), kFullSizeColumns);
+  LayoutGroup->columns = std::min(cells, side);
+  LayoutGroup->node->SetLocalScale(kFullSizeColumns / static_cast<float>(side));
+}
+
 Routine UI_FlyRewardPanel::ShowItems(std::vector<BagItemPtr> rewards) {
-  // A short row is centred too.
-  LayoutGroup->columns = std::min(static_cast<int>(rewards.size()), kMostColumns);
+  FitGrid(static_cast<int>(rewards.size()));
   for (const BagItemPtr& reward : rewards) {
     co_await Seconds(kBeatSeconds);
     if (items.empty()) {

@@ -8,7 +8,7 @@
 namespace engine {
 class CanvasGroup;
 class GridLayout;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -23,6 +23,7 @@ class UI_FlyRewardPanel final : public Panel {
 
  private:
   Routine WaitFly();
+  void FitGrid(int cells) const;
   Routine ShowItems(std::vector<BagItemPtr> rewards);
   Routine FlyItems();
   void FlyCurrencies();

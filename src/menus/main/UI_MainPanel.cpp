@@ -45,16 +45,15 @@ bool UI_MainPanel::IsAtRest() const {
 
 void UI_MainPanel::Start() {
   Init();
+  // Ahead of the reward flight: one that has nothing to show asks at once for the hint, which waits for the offer.
+  const bool offered = IsSuperGiftOffered(Record());
+  if (offered) giftOffer_ = StartRoutine(waitToShowSuperGift());
   if (Medium().lastSceneIsBattle) {
     Manager_UI::Instance()->PushPanel(UIPanelType::UIFlyRewardPanel);
   } else {
     Medium().CanShowSuperGift = true;
   }
-  if (IsSuperGiftOffered(Record())) {
-    giftOffer_ = StartRoutine(waitToShowSuperGift());
-  } else {
-    Medium().CanShowSuperGift = false;
-  }
+  if (!offered) Medium().CanShowSuperGift = false;
 }
 
 void UI_MainPanel::Init() {

@@ -76,9 +76,10 @@ void UI_MainPanel::RandomShowPanel() {
   loseHint_ = StartRoutine(OpenHintedTab(Chance().Range(0, 2) == 1 ? _tog_Skill : _tog_Weapon));
 }
 
-// A tab's panel belongs right on this one: opened over a pop-up, it would be mixed up with it on screen.
+// Pop-ups go first, also the super gift that is about to open: over or under the tab's panel they would hide its hint,
+// and the equipment would not show what the gift's box adds to the bag.
 Routine UI_MainPanel::OpenHintedTab(Ref<Toggle> tab) {
-  while (!Manager_UI::Instance()->IsOnTop(UIPanelType::UIMainPanel)) co_await NextFrame();
+  while (giftOffer_.IsRunning() || !Manager_UI::Instance()->IsOnTop(UIPanelType::UIMainPanel)) co_await NextFrame();
   tab->SetOn(true);
 }
 

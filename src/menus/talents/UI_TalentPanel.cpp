@@ -77,10 +77,12 @@ void UI_TalentPanel::Init() {
   price = std::max(price, Config().TalentBasePrice);
   text_upgrademoney->SetText(std::to_string(price));
   if (std::exchange(Medium().isFirst3Die, false)) {
-    BlinkHint(ShineImage);
+    ShineUpdate();
     ShowNotice(Medium().GetPublicContent(public_text::kTalentHint), kHintSeconds);
   }
 }
+
+void UI_TalentPanel::ShineUpdate() const { BlinkHint(ShineImage); }
 
 void UI_TalentPanel::ShowTalent(int talent) {
   const int level = Record().talentLvList.at(talent);

@@ -40,6 +40,8 @@ class UI_TalentPanel final : public Panel {
  private:
   void SetContent() override;
   void Init();
+  /// Draws the eye to the button after an early defeat.
+  void ShineUpdate() const;
   void ShowTalent(int talent);
   /// Tells the player if he is short of money.
   static bool CheckMoney();
