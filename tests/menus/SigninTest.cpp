@@ -56,8 +56,10 @@ TEST_F(SigninTest, OpensOnceADateAndAgainJustAfterMidnight) {
 }
 
 TEST_F(SigninTest, AWatchedVideoDoublesThePrizeOnceAndASkippedOneLeavesTheDayOpen) {
-  for (const auto& [day, doubled] : {std::pair{1, Haul{{"coins", 1000}}}, {3, Haul{{"boxes", 2}}}}) {
+  for (const int day : {1, 3}) {
     Visit(fmt::format(R"({{"lastSignDay": {}}})", day));
+    Haul doubled = PrizeOn(Cell(day));
+    doubled.begin()->second *= 2;
     Tap("btn_double");
     SkipVideo();
     EXPECT_EQ(Gained(), Haul{});

@@ -77,6 +77,11 @@ TEST_F(StageRewardTest, WithoutAGunOfTheSectionsKindTheButtonOnlyCloses) {
 
 TEST_F(StageRewardTest, TheListIsTakenRowByRowAndEndsInTheRequestForARating) {
   UseTheList();
+  PatchAsset("Data.json", R"({"stageRewardDatas": [
+      {"ID": 0, "Type": "Money", "Num": 200, "Coe": 100}, {"ID": 1, "Type": "Gold", "Num": 10, "Coe": 5},
+      {"ID": 2, "Type": "Money", "Num": 300, "Coe": 150}, {"ID": 3, "Type": "Equipment", "Num": 1, "Coe": 1},
+      {"ID": 4, "Type": "Money", "Num": 400, "Coe": 200}, {"ID": 5, "Type": "Gold", "Num": 20, "Coe": 10},
+      {"ID": 6, "Type": "Money", "Num": 500, "Coe": 250}, {"ID": 7, "Type": "Equipment", "Num": 2, "Coe": 1}]})");
   Visit(R"({"stage": 13})");
   Tap("btn_double");
   SkipVideo();

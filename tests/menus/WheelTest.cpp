@@ -68,6 +68,20 @@ TEST_F(WheelTest, OneSpinADayIsFreeAndRefillsGrowUntilTheNextDay) {
   }
 }
 
+TEST_F(WheelTest, APrizeThatItDoesNotDealInPaysNothingButCountsAsASpin) {
+  for (const char* type : {"SBox", "Equipment"}) {
+    SCOPED_TRACE(type);
+    PatchAsset(
+        "Data.json",
+        fmt::format(R"({{"dialDatas": [{{"ID": 1, "Type": "{}", "MinNum": 1, "MaxNum": 1, "Coe": 0}}]}})", type));
+    Visit();
+    Tap("btn_start");
+    ASSERT_TRUE(GetDriver().WaitUntil([] { return Record().dialNum == 1; }, 5));
+    EXPECT_FALSE(Sees(In("Winnings")));
+    EXPECT_EQ(Gained(), Haul{});
+  }
+}
+
 TEST_F(WheelTest, IgnoresItsButtonsWhileItTurnsAndWhileItCloses) {
   Visit();
   Tap("btn_back");

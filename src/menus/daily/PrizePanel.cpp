@@ -72,6 +72,7 @@ void PrizePanel::Celebrate(AnyNode source, RewardEnum type, int amount) {
 }
 
 void PrizePanel::Award(RewardCard& card, int times) {
+  if (card.rewardType == RewardEnum::Equipment) return;
   const int amount = formulas::SaturatingMultiply(card.rewardNum, times);
   Celebrate(card, card.rewardType, amount);
   GrantReward(card.rewardType, amount, card.node->Position());

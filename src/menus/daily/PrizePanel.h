@@ -29,7 +29,7 @@ class PrizePanel : public PopUp {
 
   /// Holds the prize up over `source`, in a burst of stars.
   void Celebrate(AnyNode source, RewardEnum type, int amount);
-  /// Celebrates and grants what the card shows, `times` over.
+  /// Celebrates and grants what the card shows, `times` over. Equipment is not these panels' to give.
   void Award(RewardCard& card, int times = 1);
 
   /// `first` and clones of it, `count` in all, in their places in the parent's grid.

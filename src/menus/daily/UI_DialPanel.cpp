@@ -40,7 +40,10 @@ void UI_DialPanel::Start() {
 bool UI_DialPanel::NeedsVideo() const { return Record().hasGetFirstFreeDial; }
 
 void UI_DialPanel::SetRewardInfo(int index) {
-  trans_items.at(index)->Show(Record().dialRewardTypes.at(index), Record().dialRewardNums.at(index));
+  // The wheel deals in no super boxes: like equipment, one has no picture here and pays nothing.
+  const RewardEnum type = Record().dialRewardTypes.at(index);
+  trans_items.at(index)->Show(type == RewardEnum::SBox ? RewardEnum::Equipment : type,
+                              Record().dialRewardNums.at(index));
 }
 
 void UI_DialPanel::StartDial() {
