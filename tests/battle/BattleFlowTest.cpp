@@ -122,6 +122,24 @@ TEST_F(BattleFlow, ADeathThatIsGivenUpKeepsWhatWasPickedUp) {
   EXPECT_EQ(Record().BagItems.back()->Level, 2);
 }
 
+TEST_F(BattleFlow, NothingFightsOnOrWinsForAPlayerWhoHasGivenUp) {
+  EnterEmptyRoad(2, R"({"RaiseOn": true, "EquipItems": [{}, {}, {"Tp": 4, "Id": 16, "Level": 1}, {}, {}, {}]})");
+  const Ref<Enemy_Base> walker = Spawn("Walker", {0, 0, 30});
+  walker->NowHp = walker->MaxHp = 100000;
+  Do({"down 360 900", "wait 0.5", "up", "wait 0.6"});
+  ASSERT_THAT(LogNames("sound"), Contains("JiQiang"));
+  ASSERT_TRUE(Sees("text_GuideText"));
+
+  Fall();
+  Do({"wait 0.3", "tap btn_retry"});
+  Log();
+  EventCenter::Broadcast(eEventTypeEnum::CreateDoor, -45.0f);
+  Do("wait 6");
+  EXPECT_THAT(LogNames("sound"), Not(Contains("JiQiang"))) << "the drone";
+  EXPECT_FALSE(Sees("text_GuideText")) << "the slow motion's hint";
+  EXPECT_FALSE(Medium().levelWin);
+}
+
 TEST_F(BattleFlow, TheCountdownGivesUpByItselfAndNoPassIsLogged) {
   EnterEmptyRoad(2);
   Log();

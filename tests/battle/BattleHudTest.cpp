@@ -43,6 +43,17 @@ TEST_F(BattleHud, TheSoldierFollowsTheFingerButStaysOnTheScreen) {
   EXPECT_GT(OnScreen().x, 0.2);
 }
 
+TEST_F(BattleHud, NeitherAFlickNorAWalkDownTheEdgeLosesTheSoldier) {
+  EnterEmptyRoad(1);
+  Do({"down 20 1200", "move 40 1180", "move 700 100"});
+  EXPECT_NEAR(OnScreen().x, 0.9, 0.035);
+  EXPECT_NEAR(OnScreen().y, 0.5, 0.035);
+
+  for (int y = 120; y < 1280; y += 20) Do("move 700 " + std::to_string(y));
+  EXPECT_NEAR(OnScreen().x, 0.9, 0.035);
+  EXPECT_NEAR(OnScreen().y, 0.1, 0.035);
+}
+
 TEST_F(BattleHud, LiftingTheFingerSlowsTimeOnlyWhileEnemiesLive) {
   EnterEmptyRoad(1, Armed(4, 2, 0, true));
   Do({"down 360 900", "up"});

@@ -63,6 +63,14 @@ Tween BattleCamera::GlideTo(const Pose& pose, float turnSeconds, float moveSecon
   return tween::LocalMove(limitCamera, pose.position, moveSeconds).Linear().RealTime(realTime);
 }
 
+Vec3 BattleCamera::RoadAt(Vec2 viewport) const {
+  const Vec4 seen = glm::inverse(limitCamera->WorldToClip()) * Vec4(viewport * 2.0f - 1.0f, 1, 1);
+  const Vec3 eye = limitCamera->node->Position();
+  const Vec3 sight = Vec3(seen) / seen.w - eye;
+  const Vec3 place = eye - sight * (eye.y / sight.y);
+  return {place.x, 0, place.z};
+}
+
 void BattleCamera::GrayScreen() {
   _grayScreenSeq.Kill();
   limitCamera->grayscale = 0;

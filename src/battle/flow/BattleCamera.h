@@ -25,6 +25,8 @@ class BattleCamera final : public Behaviour {
   /// On real time, since the game's stands still.
   void GlideAfterDeath();
   void GrayScreen();
+  /// The place on the road that is seen at that point of the viewport.
+  Vec3 RoadAt(Vec2 viewport) const;
 
   void Created() override;
 

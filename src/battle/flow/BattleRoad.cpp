@@ -68,9 +68,9 @@ void BattleRoad::StopScroll() {
 }
 
 void BattleRoad::LeaveDoor() {
-  MoveLeaves(Pair::Far, true);
+  DoorStartGame1();
   DriftDoor();
-  After(Seconds(kFarPairOpenSeconds), [this] { MoveLeaves(Pair::Far, false); });
+  After(Seconds(kFarPairOpenSeconds), [this] { DoorStartGame2(); });
 }
 
 void BattleRoad::SetDoorPosZ(float z) {
@@ -79,6 +79,10 @@ void BattleRoad::SetDoorPosZ(float z) {
   door->SetPosition({kDoorOriginPos, z + kDoorBehindLastWave});
   DriftDoor();
 }
+
+void BattleRoad::DoorStartGame1() { MoveLeaves(Pair::Far, true); }
+
+void BattleRoad::DoorStartGame2() { MoveLeaves(Pair::Far, false); }
 
 void BattleRoad::DoorEndGame1() { MoveLeaves(Pair::Near, true); }
 

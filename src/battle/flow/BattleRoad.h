@@ -33,6 +33,9 @@ class BattleRoad final : public Behaviour {
 
  private:
   enum class Pair { Far, Near };
+  /// Open and close the far pair.
+  void DoorStartGame1();
+  void DoorStartGame2();
   void MoveLeaves(Pair pair, bool open);
   void DriftDoor();
 

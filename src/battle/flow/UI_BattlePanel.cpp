@@ -74,7 +74,8 @@ void UI_BattlePanel::Init() {
   HidePanel(false);
   view->Reset();
   road->Reset(view->limitCamera->node->Position().z);
-  LoadFighter(InitSpeed());
+  const eCarType carType = InitSpeed();
+  isCar ? LoadSpecialBattleScene(carType) : LoadNormalBattleScene();
   road->StartScroll();
   IsSceneMoving = true;
 
@@ -115,17 +116,22 @@ eCarType UI_BattlePanel::InitSpeed() {
   return ride.type;
 }
 
-void UI_BattlePanel::LoadFighter(eCarType carType) {
+void UI_BattlePanel::LoadNormalBattleScene() {
+  LoadFighter(prefab_player, eCarType::None);
+  go_weaponPanel->Load();
+}
+
+void UI_BattlePanel::LoadSpecialBattleScene(eCarType carType) {
+  LoadFighter(prefab_car, carType);
+  _carAudio = Sound().PlayLoop(kCarSound);
+}
+
+void UI_BattlePanel::LoadFighter(const Template& prefab, eCarType carType) {
   const float cameraZ = view->limitCamera->node->Position().z;
-  if (!go_player) go_player = (isCar ? prefab_car : prefab_player)->Clone();
+  if (!go_player) go_player = prefab->Clone();
   currentPlayer = go_player->Get<Player>();
   go_player->SetPosition({0, 0, cameraZ - kFighterBehindCamera});
   currentPlayer->Init(cameraZ, kProvisionalMaxHp, isCar, carType);
-  if (isCar) {
-    _carAudio = Sound().PlayLoop(kCarSound);
-  } else {
-    go_weaponPanel->Load();
-  }
 }
 
 void UI_BattlePanel::PlayIntro(int levelTime) {

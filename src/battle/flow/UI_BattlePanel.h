@@ -63,13 +63,17 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
   void InitHud();
   /// Answers the kind of vehicle, if the level lends one.
   eCarType InitSpeed();
-  void LoadFighter(eCarType carType);
+  void LoadNormalBattleScene();
+  void LoadSpecialBattleScene(eCarType carType);
+  void LoadFighter(const Template& prefab, eCarType carType);
   void PlayIntro(int levelTime);
   Routine Guide();
 
   // The level's end.
   void LevelWin();
   void WalkIntoDoor();
+  /// Ends the waves, and the blood moon with them.
+  static void LevelOver();
   Routine WaitDoorToMedium();
   void PlayerDie();
   void Revive();
@@ -77,8 +81,11 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
   void StopEngine();
 
   // The finger and the buttons.
+  void KeepOnScreen();
   Routine NoInput();
   void EndSlowDown();
+  /// Takes away the buttons, and the tint and hints of a slow motion that has lasted to the battle's end.
+  void ClearForEndPanel();
   void LiftCover();
   void FadeHints(float alpha, float seconds, bool realTime);
   /// The box counter makes way for the weapon panel.

@@ -18,6 +18,8 @@ namespace {
 
 /// The degrees that the fighter turns by from one edge of the screen to the other.
 constexpr float kLean = 15;
+/// How far outside its bounds a step may leave the fighter, as a part of the screen.
+constexpr float kOvershoot = 0.03f;
 
 constexpr float kSlowTimeScale = 0.2f;
 constexpr float kCoverAlpha = 0.3f;
@@ -48,6 +50,16 @@ void UI_BattlePanel::MoveControl(Vec2 touchPosition) {
   const Vec2 step = offsetTouch * Time::kPhysicsStep;
   if (MayStep(at.x, step.x, 玩家左方移动限制, 玩家右方移动限制)) currentPlayer->Move({step.x, 0, 0});
   if (MayStep(at.y, step.y, 玩家下方移动限制, 玩家上方移动限制)) currentPlayer->Move({0, 0, step.y});
+  if (currentPlayer->canMove) KeepOnScreen();
+}
+
+// The bounds alone would lose him to one flick, or to a walk down the edge of the view, which narrows towards the
+// camera.
+void UI_BattlePanel::KeepOnScreen() {
+  const Vec2 at = view->limitCamera->WorldToViewport(go_player->Position());
+  const Vec2 inside = glm::clamp(at, Vec2(玩家左方移动限制, 玩家下方移动限制) - kOvershoot,
+                                 Vec2(玩家右方移动限制, 玩家上方移动限制) + kOvershoot);
+  if (inside != at) go_player->SetPosition(view->RoadAt(inside));
 }
 
 void UI_BattlePanel::OnPointerDown(const PointerEvent&) {
@@ -85,6 +97,13 @@ void UI_BattlePanel::EndSlowDown() {
   if (!Medium().IsGetBoxSlow) Time::SetScale(1);
   LiftCover();
   ShowWeaponPanel(false);
+}
+
+void UI_BattlePanel::ClearForEndPanel() {
+  _noInputCoroutine.Stop();
+  if (_isCoverShown) LiftCover();
+  ShowWeaponPanel(false);
+  btn_skill1->SetActive(false);
 }
 
 void UI_BattlePanel::LiftCover() {

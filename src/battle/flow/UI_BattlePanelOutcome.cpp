@@ -40,17 +40,11 @@ void UI_BattlePanel::LevelWin() {
   tween_levelProgress.Kill();
   tween::SliderValue(progressSlider, 1, kTopUpSeconds).Linear().RealTime();
   view->GlideAfterWin();
-  // A slow motion that lasted into the door would leave its tint and hints under the end panel.
-  _noInputCoroutine.Stop();
-  if (_isCoverShown) LiftCover();
+  ClearForEndPanel();
+  // Or the slow motion's time would come back when the end panel closes.
   Time::SetScale(1);
-  ShowWeaponPanel(false);
-  btn_skill1->SetActive(false);
   WalkIntoDoor();
-
-  const Ref<WaveManager> waves = WaveManager::Instance();
-  waves->BattleStop();
-  if (waves->IsMad) waves->ToNormal();
+  LevelOver();
   StartRoutine(kDoorWatcher, WaitDoorToMedium());
 
   Medium().levelWin = true;
@@ -67,6 +61,12 @@ void UI_BattlePanel::WalkIntoDoor() {
     StopEngine();
     if (const Ref<Animator> animator = go_player->Get<Animator>()) animator->SetFlag("Idle", true);
   });
+}
+
+void UI_BattlePanel::LevelOver() {
+  const Ref<WaveManager> waves = WaveManager::Instance();
+  waves->BattleStop();
+  if (waves->IsMad) waves->ToNormal();
 }
 
 Routine UI_BattlePanel::WaitDoorToMedium() {
@@ -110,7 +110,9 @@ void UI_BattlePanel::OnResume() {
   Time::SetScale(oldTimescale == 0 ? 1 : oldTimescale);
   if (currentPlayer->HP > 0) {
     tween_levelProgress.Resume();
-  } else if (!Medium().giveup) {
+  } else if (Medium().giveup) {
+    ClearForEndPanel();
+  } else {
     Revive();
   }
 }

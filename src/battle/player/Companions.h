@@ -17,6 +17,8 @@ class Companions final : public Behaviour {
   void CeaseFire() const;
 
   void Describe(Fields& fields) override;
+  /// The drones do not fight on for a soldier who has given up.
+  void Disabled() override { CeaseFire(); }
   void Destroyed() override;
 
  private:
