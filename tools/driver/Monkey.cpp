@@ -35,6 +35,15 @@ void Drag(Driver& driver) {
 
 void Wait(Driver& driver) { driver.Wait(driver.Dice().Range(0.05f, 1.5f)); }
 
+/// The finger stays down while panels, advertisements and scenes come and go under it.
+void SlowDrag(Driver& driver) {
+  driver.Down(PickPoint(driver));
+  Wait(driver);
+  driver.Move(PickPoint(driver));
+  Wait(driver);
+  driver.Up();
+}
+
 void Pause(Driver& driver) {
   driver.GetGame().SetPaused(true);
   Wait(driver);
@@ -52,7 +61,8 @@ struct Action {
   void (*act)(Driver&);
   int percent;
 };
-constexpr Action kActions[] = {{Tap, 50}, {DoubleTap, 10}, {Drag, 15}, {Wait, 21}, {Pause, 2}, {PauseInMidDrag, 2}};
+constexpr Action kActions[] = {{Tap, 50},  {DoubleTap, 10}, {Drag, 15},         {SlowDrag, 4},
+                               {Wait, 17}, {Pause, 2},      {PauseInMidDrag, 2}};
 
 }  // namespace
 
