@@ -1,10 +1,10 @@
-# add_layer(<name> [DIRECTORY <dir>] [SEES <layer>...] [CALLS <layer>...] [LIBRARIES <library>...])
+# add_layer(<name> [TOOL] [DIRECTORY <dir>] [SEES <layer>...] [CALLS <layer>...] [LIBRARIES <library>...])
 #
 # Makes the target <name> from every source under its directory. Its files may include the layers it SEES; its .cpp
 # files may also include those it CALLS. A layer without LIBRARIES may use only the standard library, glm, fmt and JSON.
-# CheckIncludes.cmake enforces this as part of the build.
+# CheckIncludes.cmake enforces this as part of the build. A TOOL is left out of the program that ships.
 function(add_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "" "DIRECTORY" "SEES;CALLS;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "TOOL" "DIRECTORY" "SEES;CALLS;LIBRARIES")
   if(NOT layer_DIRECTORY)
     set(layer_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${name})
   endif()
@@ -31,7 +31,11 @@ function(add_layer name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC PkgConfig::glm PkgConfig::fmt PkgConfig::nlohmann_json PRIVATE ${layer_LIBRARIES})
   target_link_libraries(all_layers INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
+  if(NOT layer_TOOL)
+    target_link_libraries(game_layers INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
+  endif()
 endfunction()
 
-# What a program links to get the whole game.
+# What a program links to get the whole game, without and with the tools that play it.
+add_library(game_layers INTERFACE)
 add_library(all_layers INTERFACE)
