@@ -6,6 +6,7 @@
 
 #include "battle/flow/UI_BattlePanel.h"
 #include "battle/player/Player.h"
+#include "core/manager/Formulas.h"
 #include "core/manager/Manager_Medium.h"
 #include "driver/Driver.h"
 #include "driver/Footwork.h"
@@ -47,7 +48,10 @@ constexpr float kLowHealth = 0.35f;
 float GunWorth(int place, bool againstElite) {
   const BagItemPtr& item = Record().EquipItems.at(place);
   if (IsEmpty(item)) return 0;
-  return WorthOf(item) * (againstElite && Tables().TryGetWeaponData(item->Id).Distance < kEliteRange ? 0.5f : 1);
+  if (!againstElite) return WorthOf(item);
+  // What hits many at once is no better against one.
+  const WeaponData& gun = Tables().TryGetWeaponData(item->Id);
+  return static_cast<float>(formulas::ItemStat(gun, *item, gun.Damage)) * (gun.Distance < kEliteRange ? 0.5f : 1);
 }
 
 class BattleBot {
