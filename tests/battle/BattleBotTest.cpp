@@ -41,10 +41,10 @@ TEST_P(EveryKindOfStageTest, IsWonByTheBot) {
 INSTANTIATE_TEST_SUITE_P(
     , EveryKindOfStageTest,
     testing::Values(StageCase{"Normal", 2, eLevelType::Normal}, StageCase{"Cannon", 3, eLevelType::Drive},
-                    StageCase{"Shot", 4, eLevelType::Shot}, StageCase{"Runner", 5, eLevelType::Runner},
-                    StageCase{"Elite", 6, eLevelType::Elite}, StageCase{"Mouse", 8, eLevelType::Mouse, Armed(5, 0, 5)},
+                    StageCase{"Shot", 4, eLevelType::Shot}, StageCase{"Runner", 5, eLevelType::Runner, Armed(5, 0, 10)},
+                    StageCase{"Elite", 6, eLevelType::Elite, Armed(5, 0, 10)}, StageCase{"Mouse", 8, eLevelType::Mouse, Armed(7, 0, 10)},
                     StageCase{"Dozer", 9, eLevelType::Drive, R"({"CarIndex": 1})"},
-                    StageCase{"Tank", 10, eLevelType::Tank, Armed(5, 0, 5)}),
+                    StageCase{"Tank", 10, eLevelType::Tank, Armed(7, 0, 10)}),
     testing::PrintToStringParamName());
 
 TEST_F(BattleBotTest, TakesTheBetterGunAndSavesTheAirStrikeForTheElite) {

@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Guns, EveryGun,
 TEST_F(GunsTest, TappingIsNoFasterThanHolding) {
   EnterOnFoot();
   Log();
+  const double start = Time::Now();
   for (int tap = 0; tap < 30; ++tap) Do({"down 360 1000", "wait 0.05", "up"});
-  EXPECT_THAT(Heard("ShouQiang"), testing::AllOf(testing::Ge(5), testing::Le(9)));
+  const double held = 1 + (Time::Now() - start) / Tables().TryGetWeaponData(kPistol).Interval;
+  EXPECT_THAT(Heard("ShouQiang"), testing::AllOf(testing::Ge(held / 2), testing::Le(held)));
 }
 
 TEST_F(GunsTest, LosingFocusLetsGoOfTheTrigger) {

@@ -30,15 +30,16 @@ class PlayerTest : public FighterTest {
 };
 
 TEST_F(PlayerTest, GearAndTalentsSetHitPointsAndDefence) {
-  // Armour of 50 and 20% more hit points; a helmet that stops 8%, made 30% better.
+  // Armour and 20% more hit points; a helmet that stops 8%, made 30% better.
   EnterWith({{slot::kFirstWeapon, kPistol}, {slot::kHelmet, 11}, {slot::kArmor, 13}},
             {{"talentLvList", {2, 0, 0, 0, 5, 0, 0, 0, 0}}});
-  EXPECT_EQ(Fighter().maxHp, 180);
+  const double whole = 1.2 * (Config().BaseHP + Tables().TryGetWeaponData(13).Hp);
+  EXPECT_NEAR(Fighter().maxHp, whole, 0.5);
   EXPECT_EQ(Hit(100), 89);
 
   Fighter().GetBuff(BuffType::UpHPMax, true);
-  EXPECT_EQ(Fighter().maxHp, 225);
-  EXPECT_EQ(Fighter().HP, 225 - 89);
+  EXPECT_NEAR(Fighter().maxHp, 1.25 * whole, 0.5);
+  EXPECT_EQ(Fighter().HP, Fighter().maxHp - 89);
 }
 
 TEST_F(PlayerTest, AHitLeavesTheSoldierInvincibleForASecond) {

@@ -38,6 +38,7 @@ class WaveManagerTest : public support::BattleTest {
   };
 
   /// Gives every kind of stage the same waves: 2 walkers and half the wave's number, 3 s apart, but for `changes`.
+  /// There are twelve, and one more every six stages.
   void PatchWaves(const std::string& changes = "{}") {
     Json rows = Json::array();
     for (const char* name : {"Shot", "Normal", "Drive", "Elite", "Runner", "Tank", "Mouse"}) {
@@ -47,6 +48,7 @@ class WaveManagerTest : public support::BattleTest {
       row.update(Json{{"LevelType", rows.size()}, {"LevelDescribe", name}});
     }
     PatchAsset("ScriptsObj/LevelInfoNew.json", Json{{"LevelType", rows}}.dump());
+    PatchAsset("ScriptsObj/Configuration.json", R"({"WaveCount": 12, "WaveAddInternal": 6})");
   }
 
   /// Starts the stage's schedule afresh, so that times count from now. Answers its length.

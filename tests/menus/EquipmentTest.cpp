@@ -39,6 +39,7 @@ class EquipmentTest : public support::GameTest {
     Log();
   }
 
+  static const WeaponData& Row(int id) { return Tables().TryGetWeaponData(id); }
   static std::vector<int> Bag() { return Ids(Record().BagItems); }
   static std::vector<int> Worn() { return Ids(Record().EquipItems); }
   static Ref<Node> Object(const std::string& name) { return Scenes::Current().Find(name); }
@@ -128,13 +129,13 @@ TEST_F(EquipmentTest, TheTotalsAndTheSoldierFollowWhatIsWorn) {
   EXPECT_THAT(totals(), ElementsAre("100", "100", "0%", "0"));
 
   Do({"drag BagRoot/#1 Slot4", "drag BagRoot/#2 Slot1", "drag BagRoot/#3 Slot5", "drag Slot0 BagRoot/#1", "wait 0.1"});
-  EXPECT_THAT(std::stoi(TextOf("text_equipedAtk")), testing::AllOf(testing::Gt(100), testing::Lt(140)));
+  EXPECT_THAT(std::stoi(TextOf("text_equipedAtk")), testing::AllOf(testing::Gt(100), testing::Lt(Row(kShotgun).Damage)));
   Do("wait 0.5");
-  EXPECT_THAT(totals(), ElementsAre("140", "155", "8.4%", "30"));
+  EXPECT_THAT(totals(), ElementsAre(std::to_string(Row(kShotgun).Damage), std::to_string(100 + Row(kVest).Hp * 11 / 10), "8.4%", std::to_string(Row(kGunDrone).Damage)));
   EXPECT_TRUE(soldier->IsPlaying("USP_JM"));
 
   Do({"drag BagRoot/#0 Slot0", "wait 0.6"});
-  EXPECT_EQ(TextOf("text_equipedAtk"), "115");
+  EXPECT_EQ(TextOf("text_equipedAtk"), std::to_string(Row(kRocket).Damage));
   EXPECT_TRUE(soldier->IsPlaying("RPG_JM"));
 }
 
@@ -192,6 +193,9 @@ TEST_F(EquipmentTest, LeavingDuringAMergeLosesNothing) {
 
 TEST_F(EquipmentTest, AnUpgradeCostsGoldAndStrengthensTheItem) {
   OpenWith({}, 70);
+  WeaponData& rifle = Medium().data->DataDic_Weapon.at(kRifle);
+  rifle.IntensifyPrice = 10;
+  rifle.IntensifyProp = 0.02f;
   Do({"tap Slot0", "wait 0.3"});
   EXPECT_EQ(TextOf("text_GunName"), "Ranger Rifle");
   EXPECT_EQ(TextOf("text_Cost"), "30");
