@@ -226,6 +226,23 @@ TEST_F(EnemyRules, ALeapLandsWhereItWasAimedAndCanBeDodged) {
   }
 }
 
+TEST_F(EnemyRules, ALeapThatIsCutShortEndsOnTheGround) {
+  const Ref<Enemy_Base> leopard = Spawn("Leopard");
+  ASSERT_TRUE(WaitUntil([&] { return leopard->FSM->mCurrent == eState::RushAtk; }, 10));
+  Do("wait 0.3");
+  ASSERT_GT(leopard->node->Position().y, 1);
+  leopard->LoseHp(leopard->NowHp, false, false);
+  EXPECT_EQ(leopard->node->Position().y, 0);
+
+  // The next life has only the rest of that leap's countdown.
+  Do("wait 3.1");
+  ASSERT_EQ(Spawn("Leopard"), leopard);
+  ASSERT_TRUE(WaitUntil([&] { return leopard->FSM->mCurrent == eState::RushAtk; }, 10));
+  Fighter().node->Move({5, 0, 0});
+  ASSERT_TRUE(WaitUntil([&] { return leopard->FSM->mCurrent == eState::Move; }, 1));
+  EXPECT_EQ(leopard->node->Position().y, 0);
+}
+
 TEST_F(EnemyRules, AnEliteHurtsByTouchOnceInItsLife) {
   const auto hurtsWithin = [&](double seconds) {
     Toughen();

@@ -106,6 +106,8 @@ void State_RushAtk::Fly(FSM_Base& fsm) const {
 
 void State_RushAtk::ExitState(FSM_Base& fsm) {
   _atkTween.Kill();
+  // A trigger or a death may end the leap in the air, and no other state would bring the enemy down.
+  SetHeight(fsm, _startY);
   fsm.mEnemy->TargetPos = fsm.mEnemy->TargetDir = kZero;
 }
 
