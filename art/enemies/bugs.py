@@ -104,7 +104,7 @@ def egg_sac():
 
 
 def scorpion():
-    shell, edge, hide = "#ff9418", "#b83a14", "#5a1c1c"
+    shell, edge, hide = "#3a3470", "#ffc428", "#16122c"
     tail = [Vector(point) for point in ((0, 1.7, -2.4), (0, 2.5, -3.6), (0, 3.9, -4.1), (0, 5.3, -3.6), (0, 6.1, -2.4))]
     rig = Rig(("Body", None, (0, 1.5, -0.5)), ("Head", "Body", (0, 1.7, 0.4)),
               ("Arm_R", "Body", (1.0, 1.5, 0.5)), ("Pincer_R", "Arm_R", (1.95, 1.7, 2.9)),

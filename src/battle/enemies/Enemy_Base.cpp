@@ -41,14 +41,14 @@ Color RimColor(const std::string& skillType) {
 
 void Enemy_Base::Describe(Fields& fields) {
   BIND(fields, Render, HpPoint, ArmCollider, cues, 退后速度, 冲击速度, 动画速度, NotLookPlayer);
-  BIND_OPTIONAL(fields, ExplodeNode);
+  BIND_OPTIONAL(fields, ExplodeNode, SplashMat);
 }
 
 void Enemy_Base::Created() {
   for (const auto& collider : node->GetAllInChildren<Collider>(Node::Search::InactiveToo)) _body.emplace_back(collider);
   for (const auto& renderer : node->GetAllInChildren<Renderer>(Node::Search::InactiveToo)) _body.emplace_back(renderer);
   for (const Ref<ArmsTrigger>& arm : ArmCollider) arm->TriggerEnter.Add(this, &Enemy_Base::ArmTrigger);
-  SplashMat = assets::Load<Material>("Materials/HitFlash");
+  if (!SplashMat) SplashMat = assets::Load<Material>("Materials/HitFlash");
   SetRender();
 }
 

@@ -160,6 +160,7 @@ class Enemy_Base : public Target {
 
   /// The mark of a special zombie.
   Ref<Node> ExplodeNode;
+  /// The look of a hit, if it is not to be the common flash.
   Asset<Material> SplashMat;
   std::vector<Ref<ArmsTrigger>> ArmCollider;
   /// The effects that go with an attack. Each plays at the clip event that bears its name.
