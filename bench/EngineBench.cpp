@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Ratio.h"
+#include "Figures.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"

@@ -1,12 +1,28 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <cmath>
 #include <map>
 
-#include "Ratio.h"
+#include "Figures.h"
 #include "platform/CommandLine.h"
 
 namespace bench {
+namespace {
+
+struct Figure {
+  double value;
+  Limit limit;
+};
+
+/// By heading, and then by what was measured.
+std::map<std::string, std::map<std::string, Figure>> figures;
+
+}  // namespace
+
+void Report(const std::string& heading, const std::string& what, double value, Limit limit) {
+  figures[heading][what] = {value, limit};
+}
 
 Ratio::Ratio(std::string what, std::string measured, std::string against, double limit)
     : what(std::move(what)), measured(std::move(measured)), against(std::move(against)), limit(limit) {
@@ -23,7 +39,7 @@ namespace {
 /// Prints as usual, and remembers each benchmark's median time.
 class Medians final : public benchmark::ConsoleReporter {
  public:
-  Medians() : ConsoleReporter(OO_Tabular) {}
+  Medians() : ConsoleReporter(OO_None) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -40,6 +56,22 @@ class Medians final : public benchmark::ConsoleReporter {
   bool failed = false;
 };
 
+/// Answers whether all of them are within their limits.
+bool PrintFigures() {
+  bool allKept = true;
+  for (const auto& [heading, table] : figures) {
+    fmt::print("\n{}\n", heading);
+    for (const auto& [what, figure] : table) {
+      const auto [least, most] = figure.limit;
+      const bool kept = figure.value >= least && figure.value <= most;
+      const std::string limit = std::isfinite(most) ? fmt::format("<= {}", most) : fmt::format(">= {}", least);
+      fmt::print("{:9.2f}  {:7} {:7}{}\n", figure.value, limit, kept ? "" : "MISSED", what);
+      allKept &= kept;
+    }
+  }
+  return allKept;
+}
+
 int Run(std::vector<char*> arguments) {
   // Interleaved repetitions spread whatever else the machine is doing over both sides of a ratio.
   std::string defaults[] = {"--benchmark_repetitions=7", "--benchmark_min_time=0.1",
@@ -53,14 +85,12 @@ int Run(std::vector<char*> arguments) {
   benchmark::RunSpecifiedBenchmarks(&medians);
   benchmark::Shutdown();
 
-  fmt::print("\n{:>7} {:>7}\n", "ratio", "limit");
   for (const Ratio& ratio : Ratio::All()) {
     if (!medians.seconds.contains(ratio.measured) || !medians.seconds.contains(ratio.against)) continue;
-    const double value = medians.seconds[ratio.measured] / medians.seconds[ratio.against];
-    fmt::print("{:7.2f} {:7.2f}  {}{}\n", value, ratio.limit, ratio.what, value > ratio.limit ? "  OVER" : "");
-    medians.failed |= value > ratio.limit;
+    Report("The engine", ratio.what, medians.seconds[ratio.measured] / medians.seconds[ratio.against],
+           AtMost(ratio.limit));
   }
-  return medians.failed ? EXIT_FAILURE : EXIT_SUCCESS;
+  return PrintFigures() && !medians.failed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

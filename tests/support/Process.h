@@ -21,6 +21,7 @@ class Process {
   Process(const Process&) = delete;
   ~Process();
 
+  int Id() const { return id_; }
   void Signal(int signal) const;
   /// Waits for its end. Answers its exit code, or minus the signal that killed it.
   int Wait();
