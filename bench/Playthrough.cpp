@@ -24,6 +24,11 @@ constexpr float kNearZ = -44;
 constexpr float kFarZ = -4;
 constexpr float kNearestNewcomerZ = -34;
 
+/// A crowd that fell as fast as it is replaced would die at several times the pace of any stage, and bury the road in
+/// coins and blood. So newcomers shrug off the fire, and four a second fall, which is what the densest waves bring.
+constexpr int kToughHp = 1'000'000;
+constexpr int kFramesBetweenDeaths = 15;
+
 /// The finger's path, in canvas units and radians a frame.
 const Vec2 kGrip{360, 900};
 constexpr float kSweepWidth = 200;
@@ -94,9 +99,16 @@ void Playthrough::Fight(int crowd) {
     std::size_t next = waves.LiveEnemys.size();
     waves.IntanceEnemy(DrawKind(waves.LevelRow().BornZombie, driver.Dice()));
     for (; next < waves.LiveEnemys.size(); ++next, ++present) {
-      Node& body = *waves.LiveEnemys[next]->node;
-      body.SetPosition({body.Position().x, body.Position().y, driver.Dice().Range(kNearestNewcomerZ, kFarZ)});
+      Enemy_Base& enemy = *waves.LiveEnemys[next];
+      enemy.NowHp = enemy.MaxHp = kToughHp;
+      const Vec3 born = enemy.node->Position();
+      enemy.node->SetPosition({born.x, born.y, driver.Dice().Range(kNearestNewcomerZ, kFarZ)});
     }
+  }
+  if (crowd > 0 && sweep_ % kFramesBetweenDeaths == 0) {
+    Enemy_Base& victim = **std::ranges::min_element(waves.LiveEnemys, {}, [](const auto& it) { return it->NowHp; });
+    victim.NowHp = 1;
+    victim.LoseHp(1, /*isCrit=*/false, /*isSlowDown=*/false);
   }
 }
 
