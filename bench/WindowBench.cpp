@@ -128,13 +128,12 @@ std::string PointAt(engine::Vec2 point) {
   return fmt::format("mousemove --window %1 {:.0f} {:.0f} ", point.x * kPixelsPerUnit, point.y * kPixelsPerUnit);
 }
 
-/// The mouse's way through every tab and daily offer and over all six roads into a battle, found without a window.
+/// The mouse's way through the tabs and the daily offers and over all six roads into a battle, found without a window.
 std::string TourOfMenus(const std::string& save) {
-  constexpr double kStay = 1;
+  constexpr double kStay = 0.7;
   std::vector<std::string> controls{"_tog_Store", "_tog_Weapon", "_tog_Skill", "_tog_Setting", "_tog_Stage"};
-  for (const char* offer : {"Btn_signin", "Btn_dial", "Btn_random", "Btn_ernie", "Btn_newplayergift"}) {
-    controls.insert(controls.end(), {offer, "btn_back"});
-  }
+  controls.insert(controls.end(), {"Btn_signin", "UISigninPanel/btn_back", "Btn_dial", "UIDialPanel/btn_back",
+                                   "Btn_random", "UIRandomPanel/btn_back", "Btn_ernie", "UIErniePanel/btn_back"});
   controls.insert(controls.end(), 5, "Btn_lastStage");
   controls.emplace_back("UIMainPanel/Btn_start");
 
@@ -142,10 +141,12 @@ std::string TourOfMenus(const std::string& save) {
   play.Await("UIMainPanel");
   std::string tour;
   for (const std::string& control : controls) {
-    play.driver.Wait(kStay);
+    // A change of road happens under a black cover.
+    const double stay = control.ends_with("Stage") || control.ends_with("start") ? 2 * kStay : kStay;
+    play.driver.Wait(stay);
     const engine::Vec2 point = driver::Sight(play.driver).PointToTouch(control);
     play.driver.Tap(point);
-    tour += fmt::format("sleep {} {} click 1 ", kStay, PointAt(point));
+    tour += fmt::format("sleep {} {} click 1 ", stay, PointAt(point));
   }
   return tour;
 }

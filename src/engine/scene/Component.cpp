@@ -41,7 +41,11 @@ RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutine({},
 
 RoutineHandle Component::StartRoutine(std::string_view name, Routine routine) {
   if (retired_ || !node->IsActiveInScene()) return {};
-  std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+  // Only now and then: the pool keeps a timer for each of thousands of objects.
+  if (routines_.size() == routines_.capacity()) {
+    std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    routines_.reserve(2 * routines_.size());
+  }
   auto& scheduler = World::Current().Get<Scheduler>();
   // Listed before its first step, which may well stop it.
   RoutineHandle handle = routines_.emplace_back(scheduler.Add(*this, name, std::move(routine)));
