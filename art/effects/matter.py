@@ -50,6 +50,18 @@ def drop(f):
     return _wet(f, (f.distance(0.25, 0) < 0.68) | (tail & (f.x < 0.15)), 0.5)
 
 
+def gib(f):
+    """A soft lump of flesh."""
+    mass = sum(bell(f.distance(*polar(0.36, (i + f.random.uniform(-0.3, 0.3)) * TAU / 3)), f.random.uniform(0.3, 0.55))
+               for i in range(3))
+    return _wet(f, (mass > 0.45) & (f.r < 0.95), 0.4)
+
+
+def bone(f):
+    knuckles = np.hypot(np.abs(f.x) - 0.66, np.abs(f.y) - 0.19) < 0.26
+    return _wet(f, knuckles | ((np.abs(f.x) < 0.66) & (np.abs(f.y) < 0.17)), 0.14)
+
+
 def splat(f):
     """A puddle with arms and stray drops."""
     mass = 1.6 * bell(f.r, 0.36)

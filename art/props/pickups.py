@@ -9,7 +9,7 @@ from kit.shape import join
 from props import munitions, treasure
 
 LEAN, HEIGHT = 52, 1.05
-CRIMSON, PURPLE, AMBER, GREEN, AZURE = "#d8253c", "#8a3cf0", "#f06a10", "#35b021", "#1c74e8"
+CRIMSON, PURPLE, AMBER, PINK, AZURE = "#d8253c", "#8a3cf0", "#f06a10", "#ff4f9c", "#1c74e8"
 
 
 def _rounded_square(half, z):
@@ -39,11 +39,10 @@ def crosshair():
     return (sights.paint(WHITE) + turned((0.19, 0, YELLOW), (0, 0.16), sides=8)).turn(x=90)
 
 
-def cross():
-    outline = [(0.26, 0.26), (0.26, 0.7), (-0.26, 0.7)]
-    for _ in range(3):
-        outline += [(-y, x) for x, y in outline[-3:]]
-    return extrude(outline, 0.24, bevel=0.06).paint(WHITE)
+def heart():
+    half = [(0.3, -0.46), (0.58, -0.16), (0.72, 0.14), (0.68, 0.44), (0.48, 0.62), (0.22, 0.6)]
+    outline = [(0, -0.7), *half, (0, 0.38), *((-x, y) for x, y in reversed(half))]
+    return extrude(outline, 0.24, bevel=0.06).paint(gradient("y", (-0.7, "#ffd0e4"), (0.3, WHITE))).glow()
 
 
 def flame():
@@ -81,6 +80,6 @@ def coin():
 
 
 # The letters are those of the shoulder guns: flamer, heavy gun, laser, shotgun and rocket.
-TOKENS = {"Damage": (sword, CRIMSON), "Cash": (coin, PURPLE), "Crit": (crosshair, AMBER), "Heal": (cross, GREEN),
+TOKENS = {"Damage": (sword, CRIMSON), "Cash": (coin, PURPLE), "Crit": (crosshair, AMBER), "Heal": (heart, PINK),
           "F": (flame, AZURE), "H": (cartridges, AZURE), "L": (beam, PURPLE), "S": (shot_shells, AZURE),
           "R": (missile, AZURE)}

@@ -21,6 +21,9 @@ uniform float _Saturation;  // These two are added to the normal amount.
 uniform float _Brightness;
 uniform float _Coat;  // Above 0: only the rim shows, on a shell that much larger than the model.
 uniform float _RimPower;  // Above 0: bends the rim, which is broad below 1 and thin above.
+uniform float _Gloss;     // The gleam where a surface faces the key light.
+uniform float _Gloom;     // How far a lamp that takes light away darkens it, from 0 to 1.
+uniform vec2 _Lean;       // Tips the model toward its +z: the angle's sine, and the height it turns about.
 
 // Taken inside the triangle: outside a sliver they run wild, and its edge sparkles.
 centroid out vec4 color;
@@ -34,21 +37,27 @@ vec3 Lamp(vec4 place, vec3 light, vec3 at, vec3 n) {
   return light * (reach * reach * clamp(0.55 + 1.5 * dot(n, to) * inversesqrt(squared), 0.0, 1.0));
 }
 
+vec3 Lean(vec3 v) { return vec3(v.x, sqrt(1.0 - _Lean.x * _Lean.x) * v.yz + _Lean.x * vec2(-v.z, v.y)); }
+
 void main() {
-  vec3 n = normalize(mat3(localToWorld) * normal);
-  vec3 at = (localToWorld * vec4(position, 1.0)).xyz + n * _Coat;
+  vec3 n = normalize(mat3(localToWorld) * Lean(normal));
+  vec3 hinge = vec3(0.0, _Lean.y, 0.0);
+  vec3 at = (localToWorld * vec4(hinge + Lean(position - hinge), 1.0)).xyz + n * _Coat;
   gl_Position = worldToClip * vec4(at, 1.0);
   fog = fogLine.x * gl_Position.w + fogLine.y;
 
-  vec3 light = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) + keyLight * max(dot(n, keyDirection), 0.0) +
-               fillLight * max(dot(n, fillDirection), 0.0) + Lamp(lampPlace0, lampLight0, at, n) +
-               Lamp(lampPlace1, lampLight1, at, n);
+  float sunny = max(dot(n, keyDirection), 0.0);
+  vec3 lamps = Lamp(lampPlace0, lampLight0, at, n) + Lamp(lampPlace1, lampLight1, at, n);
+  vec3 light = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) + keyLight * sunny +
+               fillLight * max(dot(n, fillDirection), 0.0) + max(lamps, lamps * _Gloom);
   float edge = 1.0 - clamp(dot(n, normalize(eye.xyz - at * eye.w)), 0.0, 1.0);
   if (_RimPower > 0.0) edge = pow(edge + 0.001, _RimPower);
   // The square root takes linear light to the screen's scale.
-  vec3 lit = Desaturate(albedo.rgb, -_Saturation) * mix(vec3(1.0), sqrt(light) * (1.0 + _Brightness), albedo.a);
+  vec3 lit = Desaturate(albedo.rgb, -_Saturation) * mix(vec3(1.0), sqrt(max(light, 0.0)) * (1.0 + _Brightness), albedo.a);
   float rim = edge * edge * edge * _RimColor.a * clamp(0.6 + n.y, 0.15, 1.0);
   lit += _RimColor.rgb * rimLight * (0.45 + lit) * rim;
+  float gleam = max(6.0 * sunny - 5.0, 0.0);
+  lit += keyLight * (gleam * gleam * _Gloss * albedo.a);
   vec4 surface = vec4(mix(lit * tint.rgb, _Flash.rgb, _Flash.a), tint.a);
   if (_Coat > 0.0)
     surface = vec4(_RimColor.rgb + 0.25 * edge, tint.a * _RimColor.a * (0.12 + 0.85 * smoothstep(0.25, 0.7, edge)));

@@ -22,6 +22,10 @@ void WaveManager::ToMad() {
 
   if (!_bloodMoonEff) _bloodMoonEff = ResourceMananger::Instance()->GetEffect("BloodMoon")->Clone(kZero, kNoRotation);
   _bloodMoonEff->SetActive(true);
+  // The moon's light comes up with the fog.
+  const Ref<PointLight> moonlight = _bloodMoonEff->GetInChildren<PointLight>();
+  moonlight->intensity = 0;
+  tween::Field(moonlight, &PointLight::intensity, 1.0f, kFogSeconds);
 }
 
 void WaveManager::ToNormal() {

@@ -16,7 +16,7 @@ constexpr float kLampLimit = 2.2f;
 const ShaderParameters kNoParameters;
 
 /// The inverse of the shaders' square root.
-Vec3 Linear(Color color, float intensity = 1) { return Vec3(color) * Vec3(color) * intensity; }
+Vec3 Linear(Color color, float intensity = 1) { return Vec3(color) * glm::abs(Vec3(color)) * intensity; }
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -87,6 +87,7 @@ void GraphicsDevice::WarmUp() {
   const Asset<Model> model = triangle;
   const Material surface{"Model"};
   const Asset<Material> shadow = assets::Load<Material>("Materials/Shadow");
+  const Asset<Material> vignette = assets::Load<Material>("Materials/Vignette");
   const Asset<Texture> picture = assets::Load<Texture>("Shaders/Blank");
   const Texture sheet(picture->Width(), picture->Height(), Texture::Format::Rgba);
 
@@ -104,6 +105,7 @@ void GraphicsDevice::WarmUp() {
     addQuad(inScene ? Brush{.material = shadow.get()} : Brush{&sheet});
     if (!inScene) {
       addQuad({&sheet, Blend::Opaque});
+      addQuad({.material = vignette.get()});
       continue;
     }
     for (const Blend blend : {Blend::Opaque, Blend::Alpha}) {

@@ -47,6 +47,7 @@ class Atmosphere : public Component, public Daylight {
 /// A light at its node, such as a muzzle's. Only the two strongest shine at a time.
 class PointLight : public Component {
  public:
+  /// A part below zero takes that colour out of the daylight.
   Color color{1, 0.75f, 0.4f, 1};
   /// At 1 it is as bright as daylight, close up. However high it goes, colours do not burn out.
   float intensity = 1;
