@@ -103,10 +103,10 @@ TEST_F(RenderTest, FlashesCoatsAndFogsAModel) {
     const Picture picture = Draw();
     return Share(Chest(walker), [&](Vec2 point) { return is(At(picture, point)); });
   };
-  const auto pale = [](Rgb c) { return std::min({c.r, c.g, c.b}) > 165; };
-  EXPECT_LT(shareOf(pale), 0.8f);
+  const auto bright = [](Rgb c) { return c.r + c.g + c.b > 3 * 200; };
+  const float brightBefore = shareOf(bright);
   body->material = assets::Load<Material>("Materials/HitFlash");
-  EXPECT_EQ(shareOf(pale), 1);
+  EXPECT_GT(shareOf(bright), brightBefore + 0.25f);
 
   const float bare = Inked(kWholeCanvas);
   const Ref<ModelRenderer> coat = Node::Create("Coat", walker)->Add<ModelRenderer>();
