@@ -83,6 +83,3 @@ def power_armour():
     side = join(pectoral.warp(lambda p: (p.x, p.y, p.z + 0.31 - 0.28 * p.x)), pauldron.turn(z=-30).at(0.54, 0.32),
                 tasset)
     return centred(join(_torso(GUNMETAL), collar, side.mirror(), ribs, reactor.at(0, 0.1, 0.35), _belt(BLACK, GOLD)))
-
-
-GEAR = {"HelmetA": field_helmet, "HelmetB": power_helmet, "ArmorA": field_vest, "ArmorB": power_armour}

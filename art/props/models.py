@@ -2,7 +2,6 @@
 
 from kit.model import Model, build
 from props import hazards, munitions, pickups, treasure
-from props.gear import GEAR
 
 
 def prop(shape, budget, occlusion=0.5):
@@ -25,5 +24,4 @@ build("props", {
     "FireBall": prop(hazards.fireball, 300), "Crescent": prop(hazards.crescent, 200),
     "Spike": prop(lambda: hazards.dart(hazards.CINDER, hazards.EMBER, hazards.BLAZE), 100),
     "Stinger": prop(lambda: hazards.dart(hazards.BILE, hazards.SLIME, hazards.VENOM), 100),
-    **{name: prop(shape, 1400) for name, shape in GEAR.items()},
 })

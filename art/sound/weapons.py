@@ -18,21 +18,21 @@ def gunshot(bark, weight, decay, tail, action):
 variants(gunshot, {
     #             level  bark weight decay  tail  action: (time, pitch)
     "fire":      (-21,   1100, 130, 0.016, 0.25, []),
-    "ShouQiang": (-20,   1700, 160, 0.017, 0.35, [(0.06, 2900)]),
-    "BuQiang":   (-20.5, 1200, 105, 0.023, 0.40, [(0.045, 2100)]),
-    "JiQiang":   (-22.5, 2100, 125, 0.012, 0.20, [(0.03, 3400)]),
+    "ShouQiang": (-18,   1700, 160, 0.017, 0.35, [(0.06, 2900)]),
+    "BuQiang":   (-18.5, 1200, 105, 0.023, 0.40, [(0.045, 2100)]),
+    "JiQiang":   (-21,   2100, 125, 0.012, 0.20, [(0.03, 3400)]),
     "shoot":     (-20.5,  640,  72, 0.026, 0.30, [(0.035, 1150), (0.065, 1600)]),
-    "PenZi":     (-18.5,  800,  62, 0.050, 0.55, [(0.24, 1250), (0.33, 1750)]),
-    "Ju":        (-17.5, 1900,  80, 0.042, 1.20, [(0.36, 2300), (0.48, 1500)]),
+    "PenZi":     (-16.5,  800,  62, 0.050, 0.55, [(0.24, 1250), (0.33, 1750)]),
+    "Ju":        (-16,   1900,  80, 0.042, 1.20, [(0.36, 2300), (0.48, 1500)]),
 })
 
 
-@effect("TankAtk", -18.5)
+@effect("TankAtk", -19.5)
 def cannon():
     return mix(gunshot(380, 48, 0.06, 0.6, []), 0.6 * whoosh(0.5, (3200, 1500, 700), (0, 1, 0.5, 0.2, 0.07, 0)))
 
 
-@effect("LaserShot", -26)
+@effect("LaserShot", -24.5)
 def laser():
     """Fired twenty times a second: soft-edged, so that the shots fuse into one beam."""
     fall = (2300, 1250, 820, 620, 520)
@@ -59,12 +59,12 @@ def explosion(seconds, weight, debris):
     return reverb(mix(drive(blast, 3.5), delay(0.09, 0.2 * debris)), seconds, 0.25, 2200)
 
 
-@effect("BigBoom", -19)
+@effect("BigBoom", -21)
 def shell_burst():
     return explosion(0.85, 50, crackle(24, 0.5, 700, 5000))
 
 
-@effect("Game_Explosion_Car", -16)
+@effect("Game_Explosion_Car", -20)
 def great_explosion():
     return explosion(1.5, 38, scatter(16, 1.0, lambda: metal(uniform(500, 2300), 0.035)))
 
