@@ -63,7 +63,7 @@ void TestPlayer::Fire() {
   if (Type() > weapon::kHeavyMachineGun) return Flare();
 
   FlashMuzzle();
-  const Shot shot = MakeShot(fireDamage * (1 + buff_updamage));
+  const ShotInfo shot = MakeShot(fireDamage * (1 + buff_updamage));
   switch (Type()) {
     case weapon::kRocketLauncher:
       return prefab_rocket->Clone(trans_fire->Position(), kNoRotation)->Get<TestBullet>()->InitBullet(shot);
@@ -74,7 +74,7 @@ void TestPlayer::Fire() {
   }
 }
 
-void TestPlayer::FirePellets(const Shot& shot) {
+void TestPlayer::FirePellets(const ShotInfo& shot) {
   const bool scattered = Type() == weapon::kShotgun;
   const int pellets = scattered || Type() == weapon::kRifle ? weapon_current->Num : 1;
   for (int i = 0; i < pellets; ++i) {

@@ -28,7 +28,7 @@ class TestPlayer final : public HandGun {
 
  private:
   void Fire() override;
-  void FirePellets(const Shot& shot);
+  void FirePellets(const ShotInfo& shot);
   void FireBolt(float damage) const;
   Ref<Node> NextBullet();
   Routine ShowFireLine() const;

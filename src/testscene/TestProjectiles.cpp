@@ -23,12 +23,12 @@ void TestBullet::Describe(Fields& fields) {
   BIND_OPTIONAL(fields, bomb);
 }
 
-void TestBullet::InitBullet(const Shot& shot) {
+void TestBullet::InitBullet(const ShotInfo& shot) {
   willBomb = shot.willBomb;
   Launch(shot);
 }
 
-void TestBullet::Explode(Vec3 point, const Shot& shot) {
+void TestBullet::Explode(Vec3 point, const ShotInfo& shot) {
   const Ref<Node> blast = bomb->Clone(point, kNoRotation);
   blast->Get<TestRocketExplod>()->socketdamage = shot.damage;
   blast->Destroy(kBlastSeconds);

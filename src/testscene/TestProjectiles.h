@@ -16,12 +16,12 @@ namespace game {
 class TestBullet final : public Projectile {
  public:
   /// Arms a bullet that has just been put at the muzzle, and sends it off.
-  void InitBullet(const Shot& shot);
+  void InitBullet(const ShotInfo& shot);
 
   void Describe(Fields& fields) override;
 
  private:
-  void Explode(Vec3 point, const Shot& shot) override;
+  void Explode(Vec3 point, const ShotInfo& shot) override;
   void Arrive() override;
 
   /// The blast, a TestRocketExplod. Only a rocket needs one.

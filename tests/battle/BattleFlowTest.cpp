@@ -190,10 +190,31 @@ TEST_F(BattleFlow, ABattleIsWonOnceAndAReplayUnlocksNothing) {
 TEST_F(BattleFlow, AFighterWhoFallsAtTheDoorWinsOnlyWhenRevived) {
   EnterEmptyRoad(2);
   Fall();
-  EventCenter::Broadcast(eEventTypeEnum::LevelWin);
+  // All the contacts of a step are told, even if the first of them has stopped the time.
+  Fighter().ContactEntered(*Scenes::Current().Find("Door")->Get<Collider>());
   EXPECT_EQ(TopPanel(), "UIDiePanel");
   Do({"wait 0.3", "tap btn_ad2re", "until UIBattleEndPanel 4"});
   EXPECT_EQ(Record().stage, 3);
+}
+
+TEST_F(BattleFlow, FirstAidInTheStepOfADeathDoesNotSpoilTheRevive) {
+  EnterEmptyRoad(2);
+  Fall();
+  EventCenter::Broadcast(eEventTypeEnum::GetBuff, BuffType::Heal, true);
+  Do({"wait 0.3", "tap btn_ad2re", "until UIBattlePanel 4"});
+  EXPECT_TRUE(Fighter().canMove);
+  EXPECT_EQ(Fighter().HP, Fighter().maxHp);
+}
+
+TEST_F(BattleFlow, AFlickCannotJumpTheDoor) {
+  EnterEmptyRoad(2);
+  Do({"down 360 1000", "move 360 1040", "move 360 1270"});
+  EventCenter::Broadcast(eEventTypeEnum::CreateDoor, -45.0f);
+  const Ref<Node> door = Scenes::Current().Find("连接区");
+  constexpr float kAboutToTouch = 17;
+  ASSERT_TRUE(WaitUntil([&] { return door->Position().z - Fighter().node->Position().z < kAboutToTouch; }, 5));
+  ASSERT_FALSE(Medium().levelWin);
+  Do({"move 360 10", "until UIBattleEndPanel 1"});
 }
 
 TEST_F(BattleFlow, TheRewardIsGrantedOnceWhateverTheOrderOfTapsAndVideos) {

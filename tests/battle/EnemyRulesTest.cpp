@@ -180,7 +180,11 @@ TEST_F(EnemyRules, ABarrelExplodesOnceAndReachesEveryEnemyInRange) {
   const Vec3 place = Fighter().node->Position() + kFarAhead;
   const Ref<Node> object = ResourceMananger::Instance()->GetBuff("Explode1")->Clone(place, kNoRotation);
   const Ref<Enemy_Base> barrel = object->Get<Enemy_Base>();
+  Waves().Diffculty = 0.1f;
   barrel->InitProp(nullptr, nullptr);
+  ASSERT_EQ(barrel->NowHp, 0);
+  EXPECT_FALSE(barrel->IsDead()) << "or a flame would pass it over";
+  Waves().Diffculty = 1;
   const Ref<Enemy_Base> frail = Spawn("Walker", kFarAhead);
   frail->NowHp = 1;
   const Ref<Enemy_Base> near = Spawn("Elite", kFarAhead + Vec3(7, 0, 0));

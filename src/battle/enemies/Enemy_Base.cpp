@@ -10,6 +10,7 @@
 #include "battle/player/Player.h"
 #include "core/framework/ObjectPool.h"
 #include "core/framework/ResourceMananger.h"
+#include "core/manager/Formulas.h"
 #include "core/manager/Manager_Medium.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -187,7 +188,7 @@ void Enemy_Base::LoseHp(int value, bool isCrit, bool isSlowDown) {
 }
 
 void Enemy_Base::CountHit(int value, bool isCrit) {
-  _lostHpValue += value;
+  _lostHpValue = formulas::SaturatingAdd(_lostHpValue, value);
   _isCrit = _isCrit || isCrit;
 }
 

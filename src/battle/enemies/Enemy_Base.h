@@ -92,7 +92,7 @@ class Enemy_Base : public Target {
   virtual std::string GetAniName(eAnimationTp aniType);
 
   void TakeHit(float damage, bool isCrit) final { LoseHp(RoundToInt(damage), isCrit, true); }
-  bool IsDead() const final { return NowHp <= 0; }
+  bool IsDead() const override { return NowHp <= 0; }
   int Life() const final { return _life; }
 
   void Describe(Fields& fields) override;

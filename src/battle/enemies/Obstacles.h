@@ -37,6 +37,7 @@ class Enemy_Explosive final : public Enemy_Base {
   void Die() override;
   void PlayEffect() override;
   void Explode() override;
+  bool IsDead() const override { return _hasExploded; }
 
   void Start() override;
   void Update() override;

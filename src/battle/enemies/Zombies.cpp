@@ -2,6 +2,7 @@
 
 #include "battle/enemies/EnemyKind.h"
 #include "battle/enemies/Obstacles.h"
+#include "core/manager/Formulas.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Fields.h"
@@ -91,7 +92,7 @@ void Enemy_ShieldWalker::Describe(Fields& fields) {
 
 void Enemy_ShieldWalker::InitProp(const ZombieData* data, const SpecialZB* skill) {
   Enemy_Base::InitProp(data, skill);
-  Shield->InitHp(kShieldHpFactor * MaxHp);
+  Shield->InitHp(formulas::SaturatingMultiply(kShieldHpFactor, MaxHp));
 }
 
 }  // namespace game

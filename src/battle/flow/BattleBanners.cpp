@@ -37,6 +37,7 @@ struct Notice {
 };
 constexpr Notice kNotices[] = {{1, battle_text::kShoulderGunNotice, "Buff_H"},
                                {2, battle_text::kFirstAidNotice, "Buff_Heal"}};
+constexpr float kNoticePickUpZ = -8;
 constexpr float kNoticeSlideSeconds = 0.3f;
 constexpr float kNoticeSeconds = 3;
 
@@ -118,8 +119,7 @@ Routine BattleBanners::ShowBattleNotice() {
   const Notice* notice = std::ranges::find(kNotices, Medium().currentSelectLevel, &Notice::stage);
   if (notice == std::end(kNotices)) co_return;
 
-  const Ref<WaveManager> waves = WaveManager::Instance();
-  waves->CreateBuff(notice->pickUp, 0, waves->node->Position().z);
+  WaveManager::Instance()->CreateBuff(notice->pickUp, 0, kNoticePickUpZ);
   go_notice->SetActive(true);
   text_notice->SetText(BattleText(notice->text));
   const float restX = RectOf(go_notice).AnchoredPosition().x;

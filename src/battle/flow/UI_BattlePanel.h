@@ -109,8 +109,6 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
   Tween tween_levelProgress;
   /// The time scale when another panel covered this one.
   float oldTimescale = 0;
-  /// The fighter fell in the very step in which he reached the door, so a revive wins the battle.
-  bool _diedAtDoor = false;
 
   /// The part of the screen that the fighter can be dragged in: its left, right, upper and lower bound.
   float 玩家左方移动限制 = 0.1f;

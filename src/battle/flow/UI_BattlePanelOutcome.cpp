@@ -28,8 +28,6 @@ constexpr std::string_view kDoorWatcher = "WaitDoorToMedium";
 
 void UI_BattlePanel::LevelWin() {
   if (Medium().levelWin) return;
-  _diedAtDoor = currentPlayer->HP <= 0;
-  if (_diedAtDoor) return;
 
   if (!isCar) {
     Medium().ChangeDiffculty(static_cast<float>(currentPlayer->maxHp) * kEasyWinHp <=
@@ -119,10 +117,10 @@ void UI_BattlePanel::OnResume() {
 
 void UI_BattlePanel::Revive() {
   Medium().giveup = true;
-  currentPlayer->DieButContinue();
   tween_levelProgress.Resume();
   view->JumpToPlay();
-  if (_diedAtDoor) LevelWin();
+  // Last, since it may win the battle.
+  currentPlayer->DieButContinue();
 }
 
 }  // namespace game

@@ -51,7 +51,7 @@ void FlyMachine::CeaseFire() {
 }
 
 Routine FlyMachine::KeepShooting(const WeaponData* row, float damage) {
-  Volley volley{.rate = row->Interval, .angle = row->Angle, .shot = Shot::Of(*row, damage)};
+  Volley volley{.rate = row->Interval, .angle = row->Angle, .shot = ShotInfo::Of(*row, damage)};
   volley.shot.isSmall = true;
   for (Cadence cadence;;) {
     if (const Ref<Player> player = Player::Existing(); player && player->CanUavAtk) {

@@ -139,8 +139,8 @@ void HandGun::PullTrigger() {
   After(Seconds(rapid ? fireRate / kKickDivisor : kKickSeconds), [this] { Fire(); });
 }
 
-Shot HandGun::MakeShot(float damage) const {
-  Shot shot = Shot::Of(*weapon_current, damage);
+ShotInfo HandGun::MakeShot(float damage) const {
+  ShotInfo shot = ShotInfo::Of(*weapon_current, damage);
   shot.canPierce = canPierce;
   shot.willBomb = canBoom;
   return shot;

@@ -47,7 +47,7 @@ class HandGun : public AutoWeapon {
   /// The moment at which a shot leaves the gun.
   virtual void Fire() = 0;
   /// A bullet or rocket of the equipped gun.
-  Shot MakeShot(float damage) const;
+  ShotInfo MakeShot(float damage) const;
   /// The flare, the light on the road and the sparks that go with a shot of the equipped gun.
   void FlashMuzzle() const;
   /// The flare and the light alone.

@@ -143,10 +143,12 @@ void Player::HPDown(int value, DamageType /*damageType*/) {
     EventCenter::Broadcast(eEventTypeEnum::ShowPlayerHurtEffect);
     BecomeInvincible();
   }
-  if (Chance().Range(0, kHitsPerCry) == 0) Sound().PlayOneShot(Format("人物受伤{0}", Chance().Range(0, kCries)));
+  if (Chance().OneIn(kHitsPerCry)) Sound().PlayOneShot(Format("人物受伤{0}", Chance().Range(0, kCries)));
 }
 
 void Player::AddHp(int value) {
+  // A kit touched in the step of a death must not leave him with hit points: he would be neither dead nor revived.
+  if (isDie) return;
   if (static_cast<float>(HP) < kLowHp * static_cast<float>(maxHp)) Sound().PlayOneShot("Heal");
   HP = std::min(maxHp, formulas::SaturatingAdd(HP, value));
   ShowHp();
@@ -154,7 +156,7 @@ void Player::AddHp(int value) {
 }
 
 void Player::UpdateHP() {
-  if (isCar) return;
+  if (isCar || isDie) return;
   const int raised = SoldierMaxHp();
   HP += raised - std::exchange(maxHp, raised);
   ShowHp();
@@ -187,15 +189,16 @@ void Player::DieButContinue() {
   isDie = false;
   canMove = true;
   if (!isCar) BecomeInvincible();
+  if (_hasReachedDoor) Win();
 }
 
 void Player::ContactEntered(Collider& other) {
-  // The road rolls on under the end panel, and may bring the door to one who has given up.
-  if (other.HasTag("Door") && !_hasWon && !isDie) Win();
+  if (!other.HasTag("Door") || std::exchange(_hasReachedDoor, true)) return;
+  // If he has fallen in this very step, the win waits for his revive.
+  if (!isDie) Win();
 }
 
 void Player::Win() {
-  _hasWon = true;
   StopRoutine(kInvincibility);
   IsInvincible = true;
   EventCenter::Broadcast(eEventTypeEnum::LevelWin);

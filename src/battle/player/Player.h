@@ -56,7 +56,7 @@ class Player final : public MonoSingleton<Player> {
   void AddHp(int value);
   /// Takes up a raised maximum.
   void UpdateHP();
-  /// Gets up again after a revive.
+  /// Gets up again after a revive, and wins if he fell at the door.
   void DieButContinue();
 
   /// Puts a gun in the soldier's hands; `lv` and `costGold` are its item's.
@@ -100,7 +100,7 @@ class Player final : public MonoSingleton<Player> {
   Ref<Animator> animator;
 
   bool isDie = false;
-  bool _hasWon = false;
+  bool _hasReachedDoor = false;
   /// A factor on the damage taken.
   float _defence = 1;
   /// Seconds until the next look ahead.

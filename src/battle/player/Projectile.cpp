@@ -32,20 +32,20 @@ void BurnRay(Vec3 origin, Vec3 direction, float length, float damage) {
   }
 }
 
-Shot Shot::Of(const WeaponData& weapon, float damage) {
+ShotInfo ShotInfo::Of(const WeaponData& weapon, float damage) {
   return {.damage = damage, .range = weapon.Distance, .flyTime = weapon.BulletSpeed, .trailTime = weapon.TailDistance};
 }
 
 void Projectile::Describe(Fields& fields) { BIND_OPTIONAL(fields, trailRenderer, sparks, head); }
 
-void Projectile::Launch(const Shot& shot) {
+void Projectile::Launch(const ShotInfo& shot) {
   if (trailRenderer) trailRenderer->time = shot.trailTime;
   if (head) head->SetActive(true);
   tween::Kill(node);
   RestartRoutine("Fly", Fly(shot));
 }
 
-Routine Projectile::Fly(Shot shot) {
+Routine Projectile::Fly(ShotInfo shot) {
   // The flight takes its first step in this very frame. Counting it keeps a bullet from being seen beyond its victim.
   const double launched = Time::Now() - Time::Delta();
   const std::vector<TargetHit> hits = TargetsOnRay(node->Position(), node->Forward(), shot.range);

@@ -24,9 +24,9 @@ std::vector<TargetHit> TargetsOnRay(Vec3 origin, Vec3 direction, float length);
 void BurnRay(Vec3 origin, Vec3 direction, float length, float damage);
 
 /// What one bullet or rocket is armed with.
-struct Shot {
+struct ShotInfo {
   /// A plain bullet of that gun.
-  static Shot Of(const WeaponData& weapon, float damage);
+  static ShotInfo Of(const WeaponData& weapon, float damage);
 
   float damage = 0;
   float range = 0;
@@ -46,13 +46,13 @@ struct Shot {
 class Projectile : public Behaviour {
  public:
   /// Sends it along its node's forward direction.
-  void Launch(const Shot& shot);
+  void Launch(const ShotInfo& shot);
 
   void Describe(Fields& fields) override;
 
  protected:
   /// Makes the blast of a shot that `willBomb`, and does away with the projectile.
-  virtual void Explode(Vec3 point, const Shot& shot) = 0;
+  virtual void Explode(Vec3 point, const ShotInfo& shot) = 0;
   /// It has covered its whole range.
   virtual void Arrive() { node->SetActive(false); }
 
@@ -60,7 +60,7 @@ class Projectile : public Behaviour {
   Ref<TrailRenderer> trailRenderer;
 
  private:
-  Routine Fly(Shot shot);
+  Routine Fly(ShotInfo shot);
 
   /// Left at each hit; may be absent.
   Template sparks;

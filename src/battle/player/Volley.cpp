@@ -58,7 +58,7 @@ void FireRealBullet(Component& shooter, const Ref<Node>& fire_trans, const Volle
   for (int i = 0; i < volley.num; ++i) {
     const float yaw = Chance().Range(-volley.angle / 2, volley.angle / 2) + AimCorrection();
     const CritRoll roll = RollCrit(volley.shot.damage);
-    Shot shot = volley.shot;
+    ShotInfo shot = volley.shot;
     shot.damage = roll.damage;
     shot.isCrit = roll.isCrit;
 
@@ -75,7 +75,7 @@ void LightFire(Vec3 fire_pos, Vec3 player_forward, float fire_damage, float fire
   BurnRay(fire_pos, player_forward, fire_distance, RollCrit(fire_damage).damage);
 }
 
-void Bullet::InitBullet(const Shot& shot) {
+void Bullet::InitBullet(const ShotInfo& shot) {
   if (trailRenderer) {
     trailRenderer->Clear();
     trailRenderer->startWidth = shot.isSmall ? kSmallTrailWidth : kTrailWidth;
@@ -83,7 +83,7 @@ void Bullet::InitBullet(const Shot& shot) {
   Launch(shot);
 }
 
-void Bullet::Explode(Vec3 point, const Shot& shot) {
+void Bullet::Explode(Vec3 point, const ShotInfo& shot) {
   const Ref<Node> blast =
       PlaceEffect(shot.isSmall ? "shoulderrocketExplod" : "rocketExplod", point, kNoRotation, kBlastSeconds);
   blast->Get<AutoMove>()->socketdamage = RoundToInt(shot.damage);

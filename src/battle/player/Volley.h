@@ -29,7 +29,7 @@ struct Volley {
   float rate = 0;
   /// The whole spread, in degrees.
   float angle = 0;
-  Shot shot;
+  ShotInfo shot;
 };
 
 /// Launches that pellet of a volley when its turn comes, as a routine of `shooter`: one behind the other or, if they
@@ -46,10 +46,10 @@ void LightFire(Vec3 fire_pos, Vec3 player_forward, float fire_damage, float fire
 class Bullet final : public Projectile {
  public:
   /// Arms a bullet that has just been put at the muzzle, and sends it off.
-  void InitBullet(const Shot& shot);
+  void InitBullet(const ShotInfo& shot);
 
  private:
-  void Explode(Vec3 point, const Shot& shot) override;
+  void Explode(Vec3 point, const ShotInfo& shot) override;
 };
 
 }  // namespace game
