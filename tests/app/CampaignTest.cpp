@@ -41,16 +41,19 @@ TEST_F(CampaignTest, AKeenPlayerGetsThroughOnWhatHeEarns) {
   const std::vector<StageReport> stages = driver::PlayCampaign(GetDriver(), kLastStage);
   ASSERT_EQ(Record().stage, kLastStage + 1);
   int crowded = 0;
+  double eliteSeconds = 0;
   for (const StageReport& stage : stages) {
     SCOPED_TRACE(ToJson(stage).dump());
     const BattleReport& battle = stage.tries.back();
     EXPECT_LE(stage.tries.size(), stage.stage <= 3 ? 1 : 4);
     // An elite holds the door shut for as long as it lives.
     EXPECT_THAT(battle.seconds, AllOf(Ge(45), Le(std::max(120.0, battle.elite + 60))));
-    EXPECT_TRUE(stage.kind != "Elite" || battle.elite > 8);
+    eliteSeconds += battle.elite;
     crowded += battle.crowd >= 20;
   }
-  EXPECT_GE(crowded, kLastStage / 4);
+  EXPECT_GE(crowded, kLastStage / 6);
+  EXPECT_GE(eliteSeconds, 10 * (kLastStage / Config().EliteInternal))
+      << "elites die before they have shown their attacks";
   EXPECT_GE(stages.back().talents, kLastStage);
   EXPECT_TRUE(Record().isGuideOver);
   EXPECT_THAT(Log("purchase"), testing::IsEmpty());

@@ -18,7 +18,7 @@ constexpr float kLeftmost = -4;
 constexpr float kColumnWidth = 0.4f;
 constexpr int kColumns = 26;
 constexpr float kHomeZ = -42.4f;
-constexpr std::array kRows{0.0f, 3.5f, 8.0f, 12.0f};
+constexpr std::array kRows{0.0f, 3.0f, 6.0f, 9.0f};
 
 constexpr float kBodyReach = 0.8f;
 /// The room that a careful player leaves.
