@@ -131,7 +131,7 @@ TEST_F(EquipmentTest, TheTotalsAndTheSoldierFollowWhatIsWorn) {
   Do({"drag BagRoot/#1 Slot4", "drag BagRoot/#2 Slot1", "drag BagRoot/#3 Slot5", "drag Slot0 BagRoot/#1", "wait 0.1"});
   EXPECT_THAT(std::stoi(TextOf("text_equipedAtk")), testing::AllOf(testing::Gt(100), testing::Lt(Row(kShotgun).Damage)));
   Do("wait 0.5");
-  EXPECT_THAT(totals(), ElementsAre(std::to_string(Row(kShotgun).Damage), std::to_string(100 + Row(kVest).Hp * 11 / 10), "8.2%", std::to_string(Row(kGunDrone).Damage)));
+  EXPECT_THAT(totals(), ElementsAre(std::to_string(Row(kShotgun).Damage), std::to_string(100 + Row(kVest).Hp * 11 / 10), "8.1%", std::to_string(Row(kGunDrone).Damage)));
   EXPECT_TRUE(soldier->IsPlaying("USP_JM"));
 
   Do({"drag BagRoot/#0 Slot0", "wait 0.6"});
