@@ -39,9 +39,9 @@ constexpr StartingPoint kStartingPoints[] = {
     {"full bag", R"({"EnterGame": true, "isGuideOver": true, "stage": 17, "lv": 9, "money": 90000, "gold": 4000})",
      200},
     {"end of a section",
-     R"({"EnterGame": true, "isGuideOver": true, "stage": 30, "gold": 500,
+     R"({"EnterGame": true, "isGuideOver": true, "stage": 24, "gold": 500,
          "EquipItems": [{"Tp": 1, "Id": 4, "Level": 500}, {"Tp": 2, "Id": 11, "Level": 500}]})"},
-    {"late", R"({"EnterGame": true, "isGuideOver": true, "stage": 58, "lv": 40, "money": 500000, "gold": 20000})", 20},
+    {"late", R"({"EnterGame": true, "isGuideOver": true, "stage": 61, "lv": 40, "money": 500000, "gold": 20000})", 20},
     {"very late", R"({"EnterGame": true, "isGuideOver": true, "stage": 999, "lv": 300, "isCommented": true})", 20},
 };
 constexpr int kPoints = std::size(kStartingPoints);
