@@ -25,7 +25,7 @@ using enum eTrigger;
 const EnemyKind kMouse{
     .type = eZombieType::Mouse,
     .countsAs = eZombieType::Mouse,
-    .clips = {.attack = {"Run"}, .walk = {"Run"}, .run = {"Run"}, .idle = {"Run"}},
+    .clips = {.atkName = {"Run"}, .walkName = {"Run"}, .runName = {"Run"}, .idleName = {"Run"}},
     .transitions = Hunting(false),
 };
 
@@ -33,21 +33,21 @@ const EnemyKind kSmallSpider{
     .type = eZombieType::SmallSpider,
     .countsAs = eZombieType::SmallSpider,
     .canBeSpecial = true,
-    .clips = {.attack = {"Attack"}, .walk = {"Walk"}, .run = {"Walk"}, .idle = {"Idle"}},
+    .clips = {.atkName = {"Attack"}, .walkName = {"Walk"}, .runName = {"Walk"}, .idleName = {"Idle"}},
     .transitions = Hunting(true),
 };
 
 const EnemyKind kLeopard{
     .type = eZombieType::Leopard,
     .countsAs = eZombieType::Leopard,
-    .clips = {.attack = {"Attack_01"}, .walk = {"Run"}, .run = {"Run"}, .idle = {"Run"}},
+    .clips = {.atkName = {"Attack_01"}, .walkName = {"Run"}, .runName = {"Run"}, .idleName = {"Run"}},
     .transitions = {{Chase, CanAtk, RushAtk}, {RushAtk, Internal, Move, 0.73f}},
 };
 
 const EnemyKind kDragonfly{
     .type = eZombieType::Giant,
     .countsAs = eZombieType::Dragonfly,
-    .clips = {.attack = {"Attack_01"}, .walk = {"Walk"}, .run = {"Walk"}, .idle = {"Idle"}},
+    .clips = {.atkName = {"Attack_01"}, .walkName = {"Walk"}, .runName = {"Walk"}, .idleName = {"Idle"}},
     .transitions = {{Move, MoveToZ, Patrol, kPatrolZ},
                     {Patrol, MoveToZ, Attack},
                     {Attack, Internal, Idle, 0.8f},
@@ -57,7 +57,7 @@ const EnemyKind kDragonfly{
 const EnemyKind kTortoise{
     .type = eZombieType::Giant,
     .countsAs = eZombieType::Tortoise,
-    .clips = {.attack = {"Attack"}, .walk = {"Walk"}, .run = {"Walk"}, .idle = {"Walk"}},
+    .clips = {.atkName = {"Attack"}, .walkName = {"Walk"}, .runName = {"Walk"}, .idleName = {"Walk"}},
     .transitions = {{Move, MoveToZ, Patrol, kPatrolZ}, {Patrol, MoveToZ, Attack}, {Attack, Internal, Patrol, 0.8f}},
 };
 

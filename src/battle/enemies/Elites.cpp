@@ -31,21 +31,21 @@ std::vector<EnemyKind::Transition> HoldingTheLine(float attackSeconds) {
 const EnemyKind kOgre{
     .type = kElite,
     .countsAs = kElite,
-    .clips = {.attack = {"Attack_01"}, .walk = {"Walk"}, .run = {"Walk"}, .idle = {"Walk"}},
+    .clips = {.atkName = {"Attack_01"}, .walkName = {"Walk"}, .runName = {"Walk"}, .idleName = {"Walk"}},
     .transitions = HoldingTheLine(2),
 };
 
 const EnemyKind kScorpion{
     .type = kElite,
     .countsAs = kElite,
-    .clips = {.walk = {"Run"}, .run = {"Run"}, .idle = {"Idle"}},
+    .clips = {.walkName = {"Run"}, .runName = {"Run"}, .idleName = {"Idle"}},
     .transitions = HoldingTheLine(0.93f),
 };
 
 const EnemyKind kSixFeet{
     .type = kElite,
     .countsAs = kElite,
-    .clips = {.attack = {"Attack_02"}, .walk = {"Walk"}, .run = {"Walk"}, .idle = {"Idle"}},
+    .clips = {.atkName = {"Attack_02"}, .walkName = {"Walk"}, .runName = {"Walk"}, .idleName = {"Idle"}},
     .transitions = {{Move, MoveToZ, StayTop, kTopZ},
                     {StayTop, Internal, RushAtk, 1.8f},
                     {BacktoTop, MoveToZ, StayTop, kTopZ}},
@@ -55,7 +55,7 @@ const EnemyKind kBigHand{
     .type = kElite,
     .countsAs = kElite,
     .canBeSpecial = true,
-    .clips = {.attack = {"Attack"}, .walk = {"Walk"}, .run = {"Walk"}, .idle = {"Idle"}},
+    .clips = {.atkName = {"Attack"}, .walkName = {"Walk"}, .runName = {"Walk"}, .idleName = {"Idle"}},
     .transitions = {{Move, MoveToZ, RushAtk, kTopZ}, {BacktoTop, Internal, RushAtk, 2.0f}},
 };
 
@@ -63,7 +63,7 @@ const EnemyKind kBigSpider{
     .type = kElite,
     .countsAs = kElite,
     .unstoppable = true,
-    .clips = {.walk = {"Walk"}, .run = {"Walk"}, .idle = {"Idle"}, .spawn = {"Spawn"}},
+    .clips = {.walkName = {"Walk"}, .runName = {"Walk"}, .idleName = {"Idle"}, .spawnName = {"Spawn"}},
     .transitions = {{Move, MoveToZ, SpawnSmallSpider, kTopZ},
                     {SpawnSmallSpider, Internal, StayTop, 0.7f},
                     {StayTop, MoveToZ, BacktoTop, -25.0f},
@@ -74,7 +74,8 @@ const EnemyKind kPillar{
     .type = kElite,
     .countsAs = kElite,
     .unstoppable = true,
-    .clips = {.attack = {"Attack"}, .walk = {"Idle"}, .run = {"Idle"}, .idle = {"Idle"}, .spawn = {"Born"}},
+    .clips =
+        {.atkName = {"Attack"}, .walkName = {"Idle"}, .runName = {"Idle"}, .idleName = {"Idle"}, .spawnName = {"Born"}},
     .transitions = {{Move, MoveToZ, Idle, kTopZ},
                     {Idle, Internal, Attack, 0.7f},
                     {Attack, Internal, StayTop, 0.7f},

@@ -29,10 +29,10 @@ struct EnemyKind {
   /// The clips for each eAnimationTp. Of several it picks any.
   struct Clips {
     using Names = std::vector<std::string>;
-    Names attack{}, walk{}, run{}, idle{}, spawn{};
+    Names atkName{}, walkName{}, runName{}, idleName{}, spawnName{};
 
     const Names& For(eAnimationTp purpose) const {
-      return *std::array{&attack, &walk, &run, &idle, &spawn}.at(static_cast<int>(purpose));
+      return *std::array{&atkName, &walkName, &runName, &idleName, &spawnName}.at(static_cast<int>(purpose));
     }
   };
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kBirthCryOdds = 5;
 constexpr float kContactBlastRange = 30;
-constexpr int kSplashFrames = 3;
+constexpr int kSplashFrame = 3;
 constexpr float kHitStopSeconds = 0.25f;
 constexpr float kSlamSeconds = 1;
 constexpr float kLeaveSeconds = 0.3f;
@@ -223,7 +223,7 @@ void Enemy_Base::Splash() {
 
 Routine Enemy_Base::HitSplash() {
   Render->material = SplashMat;
-  for (int frame = 0; frame < kSplashFrames; ++frame) co_await EndOfFrame();
+  for (int frame = 0; frame < kSplashFrame; ++frame) co_await EndOfFrame();
   Render->material = _oldMat;
 }
 

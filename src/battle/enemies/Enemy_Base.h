@@ -150,7 +150,6 @@ class Enemy_Base : public Target {
   void ArmTrigger(Collider& other) { ContactEntered(other); }
 
   void ShowHurtEffect(DamageType type);
-  void ShakeCamera();
   void MaybeDropBox();
   void ShowBox(bool isElite);
   void DropCoin();

@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemyKind.h"
 #include "battle/enemies/Enemy_Base.h"
 #include "battle/enemies/Traps.h"
+#include "battle/flow/BattleCamera.h"
 #include "battle/flow/HpFollow.h"
 #include "battle/flow/WaveManager.h"
 #include "battle/player/Cash.h"
@@ -10,7 +11,6 @@
 #include "core/framework/ObjectPool.h"
 #include "core/framework/ResourceMananger.h"
 #include "core/manager/Manager_Medium.h"
-#include "engine/render/Camera.h"
 
 namespace game {
 namespace {
@@ -21,12 +21,6 @@ constexpr float kCoinHeight = 0.46f;
 constexpr float kGoreSeconds = 3;
 constexpr float kBloodSeconds = 15;
 const Vec3 kHurtEffectOffset{0, 2, 0};
-
-const Vec3 kCameraRest{0.953f, 16.36f, -45.43f};
-const Vec3 kCameraLevel{52.531f, 0, 0};
-const Vec3 kCameraLeft{52.53f, -0.436f, -0.346f};
-const Vec3 kCameraRight{52.532f, 0.436f, 0.346f};
-constexpr float kShakeStepSeconds = 0.04f;
 
 /// How the trap of a special zombie of one colour makes its entrance.
 struct TrapEntrance {
@@ -49,7 +43,8 @@ void Enemy_Base::Explode() {
 
 void Enemy_Base::Die() {
   Medium().Vibrate(kVibrateMilliseconds);
-  ShakeCamera();
+  _cameraTw.Kill();
+  _cameraTw = BattleCamera::Shake();
   ShowBody(false);
   if (HpSlider) {
     HpSlider->ShowHp(false);
@@ -66,18 +61,6 @@ void Enemy_Base::Die() {
 
   AfterDeath();
   if (_kind->countsAs) EventCenter::Broadcast(eEventTypeEnum::ZombieDie, *_kind->countsAs, node->Position());
-}
-
-void Enemy_Base::ShakeCamera() {
-  const Ref<Node> camera = Camera::Main()->node;
-  _cameraTw.Kill();
-  camera->SetPosition(kCameraRest);
-  camera->SetLocalEuler(kCameraLevel);
-  const Sequence shake(camera);
-  for (const Vec3& pose : {kCameraLeft, kCameraRight, kCameraLevel}) {
-    shake.Append(tween::LocalRotate(camera, pose, kShakeStepSeconds).Linear());
-  }
-  _cameraTw = shake;
 }
 
 void Enemy_Base::PlayEffect() {

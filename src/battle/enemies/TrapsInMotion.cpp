@@ -31,14 +31,19 @@ constexpr float kTriangleSpin = 260;
 /// A fireball's speeds are multiples of the road's.
 constexpr float kFireBallAcross = 3;
 constexpr float kFireBallDown = 2.64f;
-constexpr float kFireBallTurnsAt = 5;
-constexpr float kTwinBallSpeed = 13;
-constexpr float kTwinBallSpin = 360;
+/// It turns back at these x.
+constexpr float kLimitL = -5;
+constexpr float kLimitR = 5;
+
+/// Of the pair down the road, and of each ball around the other.
+constexpr float kFireBallXSpeed = 13;
+constexpr float kBallSpeed = 360;
 
 constexpr float kMissileSpeed = 13;
-constexpr float kMissileTurn = 60;
+constexpr float kMaxRotateSpeed = 60;
 constexpr int kMissileSpread = 40;
-constexpr float kMissileBlindSeconds = 0.5f;
+/// The seconds before a missile begins to home.
+constexpr float kUnChaseTime = 0.5f;
 
 const Vec3 kShotStart{0, 1.4f, 0};
 
@@ -111,7 +116,7 @@ void FireBall::Update() {
   Advance(kFireBallDown * roadSpeed);
 
   const float x = node->Position().x;
-  if (_isToLeft ? x <= -kFireBallTurnsAt : x >= kFireBallTurnsAt) Head(!_isToLeft);
+  if (_isToLeft ? x <= kLimitL : x >= kLimitR) Head(!_isToLeft);
 }
 
 void FireBall::Head(bool left) {
@@ -126,9 +131,9 @@ void FireBallX::Describe(Fields& fields) {
 
 void FireBallX::Update() {
   const Vec3 hub = Center->Position();
-  const Quat turn = AngleAxis(kTwinBallSpin * Time::Delta(), Center->Forward());
+  const Quat turn = AngleAxis(kBallSpeed * Time::Delta(), Center->Forward());
   for (Node* ball : {&*Ball1, &*Ball2}) ball->SetPose(hub + turn * (ball->Position() - hub), turn * ball->Rotation());
-  Advance(kTwinBallSpeed);
+  Advance(kFireBallXSpeed);
 }
 
 void Missile::Enabled() {
@@ -142,9 +147,9 @@ void Missile::Enabled() {
 void Missile::Update() {
   lifeTime += Time::Delta();
   const Vec3 toPlayer = Player::Instance()->node->Position() - node->Position();
-  const bool isHoming = lifeTime >= kMissileBlindSeconds && toPlayer.z <= 0 && toPlayer != kZero;
+  const bool isHoming = lifeTime >= kUnChaseTime && toPlayer.z <= 0 && toPlayer != kZero;
   const Vec3 wanted = isHoming ? Normalized(toPlayer) : _startDir;
-  const Vec3 heading = TurnTowards(node->Forward(), wanted, kMissileTurn * Time::Delta());
+  const Vec3 heading = TurnTowards(node->Forward(), wanted, kMaxRotateSpeed * Time::Delta());
   node->SetPose(node->Position() + heading * kMissileSpeed * Time::Delta(), LookRotation(heading));
 }
 

@@ -27,7 +27,7 @@ const EnemyKind kWalker{
     .type = eZombieType::Walker,
     .countsAs = eZombieType::Walker,
     .canBeSpecial = true,
-    .clips = {.attack = kSwipes, .walk = kShambles, .run = kShambles, .idle = {"Idle_1"}},
+    .clips = {.atkName = kSwipes, .walkName = kShambles, .runName = kShambles, .idleName = {"Idle_1"}},
     .transitions = Hunting(true),
 };
 
@@ -35,7 +35,7 @@ const EnemyKind kRunner{
     .type = eZombieType::Runner,
     .countsAs = eZombieType::Runner,
     .canBeSpecial = true,
-    .clips = {.attack = kSwipes, .walk = {"Run"}, .run = {"Run"}, .idle = {"Idle_1"}},
+    .clips = {.atkName = kSwipes, .walkName = {"Run"}, .runName = {"Run"}, .idleName = {"Idle_1"}},
     .transitions = Hunting(false),
 };
 
@@ -43,7 +43,7 @@ const EnemyKind kGiant{
     .type = eZombieType::Giant,
     .countsAs = eZombieType::Giant,
     .canBeSpecial = true,
-    .clips = {.attack = {"Attack_01"}, .walk = {"Walk"}, .run = {"Walk"}, .idle = {"Walk"}},
+    .clips = {.atkName = {"Attack_01"}, .walkName = {"Walk"}, .runName = {"Walk"}, .idleName = {"Walk"}},
     .transitions = Hunting(false),
 };
 
@@ -51,7 +51,7 @@ const EnemyKind kShieldWalker{
     .type = eZombieType::Walker,
     .countsAs = eZombieType::Walker,
     .canBeSpecial = true,
-    .clips = {.attack = kMarch, .walk = kMarch, .run = kMarch, .idle = kMarch},
+    .clips = {.atkName = kMarch, .walkName = kMarch, .runName = kMarch, .idleName = kMarch},
     .transitions = {{Move, Default, Move}},
 };
 

@@ -94,11 +94,12 @@ void BattleBanners::ShowReceivedBuff() {
   BuffDes->SetText(Medium().GetPublicContent(kFirstChoosableBuffText + index));
   ReceiveBuff->SetLocalScale(0);
   ReceiveBuffEff->Play();
-  Sequence(this)
-      .Append(tween::Scale(ReceiveBuff, 1.0f, kBadgePopSeconds))
-      .AppendInterval(kBadgeSeconds)
-      .Append(tween::Scale(ReceiveBuff, 0.0f, kBadgePopSeconds))
-      .AppendCall([this] { ReceiveBuff->SetActive(false); });
+  tween::Scale(ReceiveBuff, 1.0f, kBadgePopSeconds);
+  After(Seconds(kBadgePopSeconds + kBadgeSeconds), [this] { HideReceiveBuff(); });
+}
+
+void BattleBanners::HideReceiveBuff() {
+  tween::Scale(ReceiveBuff, 0.0f, kBadgePopSeconds).OnComplete(this, [this] { ReceiveBuff->SetActive(false); });
 }
 
 void BattleBanners::ShowBloodMoon(bool IsMoon) {

@@ -32,6 +32,7 @@ class BattleBanners final : public Behaviour {
 
  private:
   void ShowReceivedBuff();
+  void HideReceiveBuff();
 
   Ref<CanvasGroup> Dialog;
   Ref<Text> text_DialogText;

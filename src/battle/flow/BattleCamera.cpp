@@ -12,6 +12,16 @@ namespace {
 
 constexpr std::string_view kSnowyScene = "BattleScene5";
 
+/// The pose at the gate, and the pose of play.
+const Vec3 kStartPos{1.5f, 16.8f, -45.43f};
+const Vec3 kStartAngle{57.576f, -10, 0};
+const Vec3 kEndPos{0.953f, 16.36f, -45.43f};
+const Vec3 kEndAngle{52.531f, 0, 0};
+
+const Vec3 kShakeLeft{52.53f, -0.436f, -0.346f};
+const Vec3 kShakeRight{52.532f, 0.436f, 0.346f};
+constexpr float kShakeStepSeconds = 0.04f;
+
 constexpr float kGlideSeconds = 1;
 constexpr float kWinTurnSeconds = 2;
 constexpr float kWinMoveSeconds = 4;
@@ -20,14 +30,6 @@ constexpr float kClearHertz = 22000;
 constexpr float kMuffledHertz = 2500;
 
 }  // namespace
-
-struct BattleCamera::Pose {
-  Vec3 position;
-  Vec3 angles;
-};
-
-const BattleCamera::Pose BattleCamera::kGatePose{{1.5f, 16.8f, -45.43f}, {57.576f, -10, 0}};
-const BattleCamera::Pose BattleCamera::kPlayPose{{0.953f, 16.36f, -45.43f}, {52.531f, 0, 0}};
 
 REGISTER_COMPONENT(BattleCamera);
 
@@ -38,29 +40,40 @@ void BattleCamera::Created() {
 }
 
 void BattleCamera::Reset() {
-  JumpTo(kGatePose);
+  JumpTo(kStartPos, kStartAngle);
   _audioFliter->SetEnabled(false);
   limitCamera->grayscale = 0;
   if (Scenes::Current().MainName() == kSnowyScene) limitCamera->node->GetInChildren<ParticleSystem>()->Play();
 }
 
-Tween BattleCamera::GlideToPlay() { return GlideTo(kPlayPose, kGlideSeconds, kGlideSeconds, false); }
+Tween BattleCamera::GlideToPlay() { return GlideTo(kEndPos, kEndAngle, kGlideSeconds, kGlideSeconds, false); }
 
-void BattleCamera::JumpToPlay() { JumpTo(kPlayPose); }
+void BattleCamera::JumpToPlay() { JumpTo(kEndPos, kEndAngle); }
 
-void BattleCamera::GlideAfterWin() { GlideTo(kGatePose, kWinTurnSeconds, kWinMoveSeconds, false); }
+void BattleCamera::GlideAfterWin() { GlideTo(kStartPos, kStartAngle, kWinMoveSeconds, kWinTurnSeconds, false); }
 
-void BattleCamera::GlideAfterDeath() { GlideTo(kGatePose, kGlideSeconds, kGlideSeconds, true); }
+void BattleCamera::GlideAfterDeath() { GlideTo(kStartPos, kStartAngle, kGlideSeconds, kGlideSeconds, true); }
 
-void BattleCamera::JumpTo(const Pose& pose) {
+void BattleCamera::JumpTo(Vec3 position, Vec3 angles) {
   tween::Kill(limitCamera->node);
-  limitCamera->node->SetLocalPosition(pose.position);
-  limitCamera->node->SetLocalEuler(pose.angles);
+  limitCamera->node->SetLocalPosition(position);
+  limitCamera->node->SetLocalEuler(angles);
 }
 
-Tween BattleCamera::GlideTo(const Pose& pose, float turnSeconds, float moveSeconds, bool realTime) {
-  tween::LocalRotate(limitCamera, pose.angles, turnSeconds).Linear().RealTime(realTime);
-  return tween::LocalMove(limitCamera, pose.position, moveSeconds).Linear().RealTime(realTime);
+Tween BattleCamera::GlideTo(Vec3 position, Vec3 angles, float moveSeconds, float turnSeconds, bool realTime) {
+  tween::LocalRotate(limitCamera, angles, turnSeconds).Linear().RealTime(realTime);
+  return tween::LocalMove(limitCamera, position, moveSeconds).Linear().RealTime(realTime);
+}
+
+Tween BattleCamera::Shake() {
+  const Ref<Node> camera = Camera::Main()->node;
+  camera->SetPosition(kEndPos);
+  camera->SetLocalEuler(kEndAngle);
+  const Sequence shake(camera);
+  for (const Vec3& angles : {kShakeLeft, kShakeRight, kEndAngle}) {
+    shake.Append(tween::LocalRotate(camera, angles, kShakeStepSeconds).Linear());
+  }
+  return shake;
 }
 
 Vec3 BattleCamera::RoadAt(Vec2 viewport) const {

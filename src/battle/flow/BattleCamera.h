@@ -14,7 +14,8 @@ namespace game {
 /// the grey, muffled moment after the soldier is hit.
 class BattleCamera final : public Behaviour {
  public:
-  Ref<Camera> limitCamera;
+  /// The jolt of an enemy's death. It leaves the scene's camera in the pose of play.
+  static Tween Shake();
 
   /// At the gate, in full colour, and with snow if the scene has any.
   void Reset();
@@ -31,12 +32,10 @@ class BattleCamera final : public Behaviour {
   void Created() override;
 
  private:
-  struct Pose;
-  void JumpTo(const Pose& pose);
-  Tween GlideTo(const Pose& pose, float turnSeconds, float moveSeconds, bool realTime);
+  void JumpTo(Vec3 position, Vec3 angles);
+  Tween GlideTo(Vec3 position, Vec3 angles, float moveSeconds, float turnSeconds, bool realTime);
 
-  static const Pose kGatePose, kPlayPose;
-
+  Ref<Camera> limitCamera;
   Ref<LowPassFilter> _audioFliter;
   Tween _grayScreenSeq;
 };

@@ -64,11 +64,11 @@ void UI_BattleEndPanel::BuffChoice::Describe(Fields& fields) {
   BIND(fields, btn_choose, text_choose, text_buff, buffEff);
 }
 
-void UI_BattleEndPanel::Look::Describe(Fields& fields) { BIND(fields, icon, ribbon, decoration); }
+void UI_BattleEndPanel::Look::Describe(Fields& fields) { BIND(fields, ribbon, decoration); }
 
 void UI_BattleEndPanel::Describe(Fields& fields) {
   fields.Add("trans_panelBase", panel);
-  BIND(fields, winLook, loseLook, img_titleicon, img_ribbon, winEffect, newItemEffect);
+  BIND(fields, winLook, loseLook, sp_winIcon, sp_loseIcon, img_titleicon, img_ribbon, winEffect, newItemEffect);
   BIND(fields, text_title, text_stage, text_combo, text_rewardmoney, text_rewardgold);
   BIND(fields, scrollRect_reward, rect_reward, go_rewarditem, go_noItems, text_noItems);
   BIND(fields, buttons, btn_one, btn_double, btn_continue, text_one, text_double, text_continue);
@@ -126,7 +126,7 @@ void UI_BattleEndPanel::SetContent() {
 void UI_BattleEndPanel::ShowResult() {
   const bool won = Medium().levelWin;
   const Look& look = won ? winLook : loseLook;
-  img_titleicon->sprite = look.icon;
+  img_titleicon->sprite = won ? sp_winIcon : sp_loseIcon;
   img_ribbon->sprite = look.ribbon;
   winLook.decoration->SetActive(won);
   loseLook.decoration->SetActive(!won);

@@ -46,9 +46,9 @@ class UI_BattleEndPanel final : public PopUp {
     void Describe(Fields& fields);
   };
 
-  /// All that differs between a win and a loss, to the eye.
+  /// The setting of the title, for a win or for a loss.
   struct Look {
-    Asset<Sprite> icon, ribbon;
+    Asset<Sprite> ribbon;
     Ref<Node> decoration;
 
     void Describe(Fields& fields);
@@ -75,6 +75,7 @@ class UI_BattleEndPanel final : public PopUp {
   Routine WaitGetMoneyAnimation(bool isDouble);
 
   Look winLook, loseLook;
+  Asset<Sprite> sp_winIcon, sp_loseIcon;
   Ref<Image> img_titleicon, img_ribbon;
   Ref<Text> text_title, text_stage, text_combo, text_rewardmoney, text_rewardgold;
   /// Confetti, and the sparkle on a new item.

@@ -55,10 +55,8 @@ void UI_BattlePanel::Describe(Fields& fields) {
 
 void UI_BattlePanel::Created() {
   Instance = this;
-  Listen(eEventTypeEnum::PlayerDie, &UI_BattlePanel::PlayerDie);
-  Listen(eEventTypeEnum::LevelWin, &UI_BattlePanel::LevelWin);
-  Listen(eEventTypeEnum::AddBoxNum, &UI_BattlePanel::AddBoxNum);
-  OnPress(btn_skill1, &UI_BattlePanel::Skill);
+  InitA_GETQuote();
+  InitB_REGISTEREvent();
 }
 
 // Not in Start: the frame that pushes the panel is drawn too, and would show the road without gate or fighter.
@@ -69,20 +67,18 @@ void UI_BattlePanel::OnEnter() {
 
 void UI_BattlePanel::Init() {
   isCar = Medium().SelectLevelData->Kind() == eLevelType::Drive;
-  Medium().levelWin = false;
-  InitHud();
-  HidePanel(false);
-  view->Reset();
-  road->Reset(view->limitCamera->node->Position().z);
-  const eCarType carType = InitSpeed();
-  isCar ? LoadSpecialBattleScene(carType) : LoadNormalBattleScene();
+  InitC_TEXTContent();
+  InitD_POSITION();
+  InitE_TERRAINSpeed();
+  InitF_OTHER();
+  isCar ? LoadSpecialBattleScene() : LoadNormalBattleScene();
   road->StartScroll();
   IsSceneMoving = true;
 
   const int levelTime = WaveManager::Instance()->BattleStart();
   Medium().GetMaxZombieNum();
   Medium().GetCurrentLevelExp();
-  PlayIntro(levelTime);
+  InitG_ANIMATION(levelTime);
 }
 
 void UI_BattlePanel::Init(int level) {
@@ -94,14 +90,22 @@ void UI_BattlePanel::Init(int level) {
   HidePanel(true);
 }
 
-void UI_BattlePanel::InitHud() {
+void UI_BattlePanel::InitA_GETQuote() { limitCamera = Camera::Main(); }
+
+void UI_BattlePanel::InitB_REGISTEREvent() {
+  Listen(eEventTypeEnum::PlayerDie, &UI_BattlePanel::PlayerDie);
+  Listen(eEventTypeEnum::LevelWin, &UI_BattlePanel::LevelWin);
+  Listen(eEventTypeEnum::AddBoxNum, &UI_BattlePanel::AddBoxNum);
+  OnPress(btn_skill1, &UI_BattlePanel::Skill);
+}
+
+void UI_BattlePanel::InitC_TEXTContent() {
   text_GuideText->SetText(Line(battle_text::kHoldToFire));
   text_WeaponGuideText->SetText(Line(battle_text::kTapToSwitch));
   GuideHint->alpha = WeaponHint->alpha = 0;
   text_BoxNum->SetText(boxNum > 0 ? std::to_string(boxNum) : "");
   text_currentLevel->SetText(std::to_string(Medium().currentSelectLevel));
   text_nextLevel->SetText(std::to_string(Medium().currentSelectLevel + 1));
-  progressSlider->SetValue(0);
 
   // The slow motion brings the weapon panel up, so it stays only for a player who does without.
   go_weaponPanel->node->SetActive(!isCar && !Record().RaiseOn);
@@ -109,32 +113,43 @@ void UI_BattlePanel::InitHud() {
   SetSkillCount(Record().TalentLevel(TalentType::AirSupport) > 0 ? 1 : 0);
 }
 
-eCarType UI_BattlePanel::InitSpeed() {
+void UI_BattlePanel::InitD_POSITION() {
+  view->Reset();
+  road->Reset(limitCamera->node->Position().z);
+}
+
+void UI_BattlePanel::InitE_TERRAINSpeed() {
   const Ride ride = isCar ? NextRide() : kWalkingPace;
   WaveManager::Instance()->SceenSpeed = ride.pace;
   SceneSpeed = road->SetPace(ride.pace);
-  return ride.type;
+  _carType = ride.type;
+}
+
+void UI_BattlePanel::InitF_OTHER() {
+  HidePanel(false);
+  Medium().levelWin = false;
+  progressSlider->SetValue(0);
 }
 
 void UI_BattlePanel::LoadNormalBattleScene() {
-  LoadFighter(prefab_player, eCarType::None);
+  LoadFighter(prefab_player);
   go_weaponPanel->Load();
 }
 
-void UI_BattlePanel::LoadSpecialBattleScene(eCarType carType) {
-  LoadFighter(prefab_car, carType);
+void UI_BattlePanel::LoadSpecialBattleScene() {
+  LoadFighter(prefab_car);
   _carAudio = Sound().PlayLoop(kCarSound);
 }
 
-void UI_BattlePanel::LoadFighter(const Template& prefab, eCarType carType) {
-  const float cameraZ = view->limitCamera->node->Position().z;
+void UI_BattlePanel::LoadFighter(const Template& prefab) {
+  const float cameraZ = limitCamera->node->Position().z;
   if (!go_player) go_player = prefab->Clone();
   currentPlayer = go_player->Get<Player>();
   go_player->SetPosition({0, 0, cameraZ - kFighterBehindCamera});
-  currentPlayer->Init(cameraZ, kProvisionalMaxHp, isCar, carType);
+  currentPlayer->Init(cameraZ, kProvisionalMaxHp, isCar, _carType);
 }
 
-void UI_BattlePanel::PlayIntro(int levelTime) {
+void UI_BattlePanel::InitG_ANIMATION(int levelTime) {
   road->LeaveDoor();
   tween_levelProgress = tween::SliderValue(progressSlider, 1, static_cast<float>(levelTime + kDoorSeconds)).Linear();
   view->GlideToPlay().OnComplete(this, [this] { HidePanel(true); });

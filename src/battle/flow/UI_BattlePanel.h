@@ -4,6 +4,7 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class CanvasGroup;
 class Image;
 class Slider;
@@ -60,13 +61,18 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
  private:
   // Set-up.
   void Init();
-  void InitHud();
-  /// Answers the kind of vehicle, if the level lends one.
-  eCarType InitSpeed();
+  /// These two once; the others for each level.
+  void InitA_GETQuote();
+  void InitB_REGISTEREvent();
+  void InitC_TEXTContent();
+  void InitD_POSITION();
+  /// Also picks the vehicle, if the level lends one.
+  void InitE_TERRAINSpeed();
+  void InitF_OTHER();
+  void InitG_ANIMATION(int levelTime);
   void LoadNormalBattleScene();
-  void LoadSpecialBattleScene(eCarType carType);
-  void LoadFighter(const Template& prefab, eCarType carType);
-  void PlayIntro(int levelTime);
+  void LoadSpecialBattleScene();
+  void LoadFighter(const Template& prefab);
   Routine Guide();
 
   // The level's end.
@@ -93,6 +99,7 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
   void SetSkillCount(int count);
   void AddBoxNum();
 
+  Ref<Camera> limitCamera;
   Ref<BattleRoad> road;
   Ref<BattleCamera> view;
   Ref<BattleBanners> banners;
@@ -102,6 +109,7 @@ class UI_BattlePanel final : public Panel, public PressHandler, public DragHandl
   Ref<Node> go_player;
   Ref<Player> currentPlayer;
   bool isCar = false;
+  eCarType _carType = eCarType::None;
   Ref<AudioSource> _carAudio;
 
   Ref<Slider> progressSlider;

@@ -44,7 +44,7 @@ void UI_BattlePanel::HidePanel(bool state) { node->Get<Image>()->takesPointer = 
 
 void UI_BattlePanel::MoveControl(Vec2 touchPosition) {
   const Vec2 offsetTouch = touchPosition - std::exchange(lastTouchPosition, touchPosition);
-  const Vec3 at = view->limitCamera->WorldToViewport(go_player->Position());
+  const Vec3 at = limitCamera->WorldToViewport(go_player->Position());
   go_player->SetLocalEuler({0, (at.x - 0.5f) * kLean, 0});
 
   const Vec2 step = offsetTouch * Time::kPhysicsStep;
@@ -56,7 +56,7 @@ void UI_BattlePanel::MoveControl(Vec2 touchPosition) {
 // The bounds alone would lose him to one flick, or to a walk down the edge of the view, which narrows towards the
 // camera.
 void UI_BattlePanel::KeepOnScreen() {
-  const Vec2 at = view->limitCamera->WorldToViewport(go_player->Position());
+  const Vec2 at = limitCamera->WorldToViewport(go_player->Position());
   const Vec2 inside = glm::clamp(at, Vec2(玩家左方移动限制, 玩家下方移动限制) - kOvershoot,
                                  Vec2(玩家右方移动限制, 玩家上方移动限制) + kOvershoot);
   if (inside != at) go_player->SetPosition(view->RoadAt(inside));

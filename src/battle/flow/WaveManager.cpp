@@ -35,7 +35,8 @@ constexpr float kBreatherSeconds = 1;
 constexpr int kWavesInContinuation = 2;
 constexpr float kClearingSeconds = 0.3f;
 
-int KindsOpenAt(int level) {
+/// How many of a stage's kinds are unlocked.
+int ZombieTpCount(int level) {
   int count = 1;
   for (const ZombieOpenLvData& row : Tables().ZombieOpenLvDatas) {
     if (level < row.Stage) break;
@@ -105,7 +106,7 @@ void WaveManager::SetWaveData(int level) {
   _waveInfo = _levelInfoNew.LevelType.at(Medium().SelectLevelData->LvType - 1);
 
   _openKinds = _waveInfo.BornZombie;
-  _openKinds.resize(std::min<size_t>(KindsOpenAt(level), _openKinds.size()));
+  _openKinds.resize(std::min<size_t>(ZombieTpCount(level), _openKinds.size()));
   _typeRateTotal = 0;
   for (const ZBName_Rate& kind : _openKinds) _typeRateTotal += kind.Rate;
 

@@ -18,7 +18,10 @@ constexpr int kEliteArmour = 10;
 constexpr float kBlastSeconds = 1.5f;
 constexpr float kLaserSeconds = 1;
 
-void PlayExplodeSound() { Sound().PlayOneShot("Game_Explosion_Car"); }
+Routine WaitPlayExplodeSound(float delay) {
+  if (delay > 0) co_await Seconds(delay);
+  Sound().PlayOneShot("Game_Explosion_Car");
+}
 
 }  // namespace
 
@@ -57,12 +60,7 @@ void WaveManager::Explode(AnyNode tr, float range, const std::string& effName, i
     PlayParticles(PlacePooled(effect, centre, kNoRotation, kBlastSeconds));
   }
 
-  if (!isPlaySound) return;
-  if (soundDelay > 0) {
-    After(Seconds(soundDelay), PlayExplodeSound);
-  } else {
-    PlayExplodeSound();
-  }
+  if (isPlaySound) StartRoutine(WaitPlayExplodeSound(soundDelay));
 }
 
 void WaveManager::LaserShot(const Ref<Node>& startPos, float laserRange, int damage) {

@@ -62,14 +62,15 @@ constexpr std::array<SpawnRule, 14> kSpawnRules{{
 }};
 
 /// How far behind the spawn line a wave on foot is spread, and how far before it a pack.
-constexpr float kWaveDepth = 6;
+constexpr float kMaxZ = 6;
 constexpr float kPackDepth = 3;
 /// One walker in so many stands about until it sees the player.
 constexpr int kIdlerOdds = 10;
 constexpr int kIdlerOddsInLastWave = 2;
 
-constexpr std::array kBuffNames{"Buff_H", "Buff_F", "Buff_L", "Buff_R", "Buff_S", "Buff_Heal"};
-constexpr std::array kBarrelNames{"Explode1", "Explode2"};
+/// What may be dropped: the pick-ups and the barrels.
+constexpr std::array kBuffName{"Buff_H", "Buff_F", "Buff_L", "Buff_R", "Buff_S", "Buff_Heal"};
+constexpr std::array kExplodName{"Explode1", "Explode2"};
 constexpr int kDropOdds = 5;
 /// A drop lies that far inside the lane's edge, and that far before the spawn line.
 constexpr float kDropInset = 0.5f;
@@ -110,7 +111,7 @@ void WaveManager::IntanceEnemy(const std::string& name) {
   const int count = rule.id == MOUSE ? Config().MouseCount : 1;
   for (int i = 0; i < count; ++i) {
     const float x = rule.lane == Lane::Middle ? 0 : DrawLane();
-    const float z = line + (i == 0 ? Chance().Range(0.0f, SceenSpeed * kWaveDepth) : Chance().Range(-kPackDepth, 0.0f));
+    const float z = line + (i == 0 ? Chance().Range(0.0f, SceenSpeed * kMaxZ) : Chance().Range(-kPackDepth, 0.0f));
     Spawn(rule.id, {x, 0, z}, FacingPlayer(), DrawSkill(), state);
     _farZ = std::max(_farZ, z);
   }
@@ -168,9 +169,9 @@ void WaveManager::CreateBuffOrExplode() {
   const float x = Chance().OneIn(2) ? Config().ZBPosX_Min + kDropInset : Config().ZBPosX_Max - kDropInset;
   const float z = node->Position().z - kDropLead;
   if (Chance().OneIn(kDropOdds)) {
-    CreateBuff(Chance().Pick(kBuffNames), x, z);
+    CreateBuff(Chance().Pick(kBuffName), x, z);
   } else if (Chance().OneIn(kDropOdds)) {
-    const Ref<Node> barrel = PlaceDrop(Chance().Pick(kBarrelNames), x, z);
+    const Ref<Node> barrel = PlaceDrop(Chance().Pick(kExplodName), x, z);
     if (barrel) barrel->Get<Enemy_Base>()->InitProp(nullptr, nullptr);
   }
 }

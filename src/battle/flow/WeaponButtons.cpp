@@ -33,17 +33,16 @@ REGISTER_COMPONENT(WeaponButtons);
 
 void GunButton::Describe(Fields& fields) { BIND(fields, img_cardIcon, text_cardLv, text_cardPower); }
 
-void GunButton::SetGunBtn(const BagItemPtr& item) {
-  const BagItem gun = item ? *item : BagItem{};
-  data = &Tables().TryGetWeaponData(gun.Id);
-  level = std::max(gun.Level, 1);
-  CostGold = gun.CostGold;
+void GunButton::SetGunBtn(int btnIndex, const BagItemPtr& item) {
+  const BagItem held = item ? *item : BagItem{};
+  const WeaponData& row = Tables().TryGetWeaponData(held.Id);
+  gun = {.BtnIndex = btnIndex, .data = &row, .level = std::max(held.Level, 1), .CostGold = held.CostGold};
 
-  Manager_UI::Instance()->SetQualitySptite(*node->Get<Image>(), data->Quality);
-  img_cardIcon->sprite = Manager_UI::GetEquipIcon(data->IconName);
-  text_cardLv->SetText(std::to_string(level));
-  const int price = item ? data->IntensifyPrice : 1;
-  text_cardPower->SetText(std::to_string(Manager_Medium::GetZhanDouLi(data->KDPS, level, CostGold, price)));
+  Manager_UI::Instance()->SetQualitySptite(*node->Get<Image>(), row.Quality);
+  img_cardIcon->sprite = Manager_UI::GetEquipIcon(row.IconName);
+  text_cardLv->SetText(std::to_string(gun.level));
+  const int price = item ? row.IntensifyPrice : 1;
+  text_cardPower->SetText(std::to_string(Manager_Medium::GetZhanDouLi(row.KDPS, gun.level, gun.CostGold, price)));
 }
 
 void GunButton::Highlight(bool current) {
@@ -64,7 +63,7 @@ void WeaponButtons::Created() {
 }
 
 void WeaponButtons::Load() {
-  for (int i = 0; i < kButtonCount; ++i) buttons[i]->SetGunBtn(ItemOf(i));
+  for (int i = 0; i < kButtonCount; ++i) buttons[i]->SetGunBtn(i, ItemOf(i));
   _usingWeapon = nullptr;
   Arm(StartingButton());
 }
@@ -86,12 +85,12 @@ void WeaponButtons::Arm(int index) {
     Player::Instance()->SetWeaponCurrent(Tables().GetShotWeaponData(), static_cast<int>(Record().lv), kLentGunCostGold);
   } else {
     _usingWeapon = chosen;
-    Player::Instance()->SetWeaponCurrent(*chosen->data, chosen->level, chosen->CostGold);
+    Player::Instance()->SetWeaponCurrent(*chosen->gun.data, chosen->gun.level, chosen->gun.CostGold);
   }
 
   for (const Ref<GunButton>& button : buttons) button->Highlight(button == chosen);
   image_SelectGun->SetPosition(chosen->node->Position());
-  Record().GunInBattle = index;
+  Record().GunInBattle = chosen->gun.BtnIndex;
   lastCuttingGuntime = Time::RealNow();
 }
 

@@ -14,15 +14,21 @@ namespace game {
 
 struct WeaponData;
 
-/// The card of one of the soldier's two guns.
-class GunButton final : public Behaviour {
- public:
+/// The gun behind a card.
+struct GunInfo {
+  int BtnIndex = 0;
   const WeaponData* data = nullptr;
   int level = 1;
   int CostGold = 0;
+};
+
+/// The card of one of the soldier's two guns.
+class GunButton final : public Behaviour {
+ public:
+  GunInfo gun;
 
   /// Takes the gun of an equipment slot; for an empty one, the pistol that every soldier has.
-  void SetGunBtn(const BagItemPtr& item);
+  void SetGunBtn(int btnIndex, const BagItemPtr& item);
   /// The card of the gun in hand stands out from the other.
   void Highlight(bool current);
 

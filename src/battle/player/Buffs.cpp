@@ -19,7 +19,7 @@ REGISTER_COMPONENT(Hover);
 
 namespace {
 
-constexpr const char* kHalo = "BuffHalo";
+constexpr const char* kBuffHaloName = "BuffHalo";
 /// How far above the pick-up its name appears.
 constexpr float kNameHeight = 2;
 
@@ -33,7 +33,8 @@ void Buff_Base::Describe(Fields& fields) {
 void Buff_Base::Enabled() {
   AutoMove::Enabled();
   ReturnHalo();
-  _buffHalo = ObjectPool::Instance()->CreateObject(kHalo, ResourceMananger::Instance()->GetEffect(kHalo), node, 0);
+  _buffHalo = ObjectPool::Instance()->CreateObject(kBuffHaloName,
+                                                   ResourceMananger::Instance()->GetEffect(kBuffHaloName), node, 0);
   _buffHalo->SetLocalPosition(kZero);
   for (const Ref<ParticleSystem>& particles : _buffHalo->GetAllInChildren<ParticleSystem>(Node::Search::InactiveToo)) {
     particles->startColor = BuffColor;

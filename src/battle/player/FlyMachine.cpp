@@ -37,8 +37,8 @@ void FlyMachine::FixedUpdate() {
 }
 
 void FlyMachine::OpenFire(const WeaponData& row, const BagItem& item) {
-  const float perSecond = ItemDamage(row, item.Level, item.CostGold, true) * Medium().TalentFactor(TalentType::UAV);
-  const float damage = std::floor(perSecond * row.Interval);
+  const float uavDamage = Medium().TalentFactor(TalentType::UAV);
+  const float damage = std::floor(ItemDamage(row, item.Level, item.CostGold, true) * uavDamage * row.Interval);
   const bool burns = row.Type == weapon::kFlameDrone;
   gunHull->SetActive(!burns);
   ps_flame->node->SetActive(burns);

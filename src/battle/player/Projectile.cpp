@@ -33,13 +33,14 @@ void BurnRay(Vec3 origin, Vec3 direction, float length, float damage) {
 }
 
 ShotInfo ShotInfo::Of(const WeaponData& weapon, float damage) {
-  return {.damage = damage, .range = weapon.Distance, .flyTime = weapon.BulletSpeed, .trailTime = weapon.TailDistance};
+  return {
+      .damage = damage, .range = weapon.Distance, .flyTime = weapon.BulletSpeed, .tailDistance = weapon.TailDistance};
 }
 
 void Projectile::Describe(Fields& fields) { BIND_OPTIONAL(fields, trailRenderer, sparks, head); }
 
 void Projectile::Launch(const ShotInfo& shot) {
-  if (trailRenderer) trailRenderer->time = shot.trailTime;
+  if (trailRenderer) trailRenderer->time = shot.tailDistance;
   if (head) head->SetActive(true);
   tween::Kill(node);
   RestartRoutine("Fly", Fly(shot));
@@ -54,7 +55,7 @@ Routine Projectile::Fly(ShotInfo shot) {
   for (const TargetHit& hit : hits) {
     const double wait = launched + hit.distance / shot.range * shot.flyTime - Time::Now();
     if (wait > kShortestWait) co_await Seconds(wait);
-    if (const Ref<Target> target = hit.target.Get()) target->TakeHit(shot.damage, shot.isCrit);
+    if (const Ref<Target> target = hit.target.Get()) target->TakeHit(shot.damage, shot.canCrit);
     if (sparks) PlacePooled(sparks, hit.point, kNoRotation, kSparkSeconds);
     if (shot.canPierce && !shot.willBomb) continue;
 

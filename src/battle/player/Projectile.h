@@ -33,10 +33,11 @@ struct ShotInfo {
   /// The seconds that it takes to cover its range.
   float flyTime = 0;
   /// The seconds of its way that its trail shows.
-  float trailTime = 0;
+  float tailDistance = 0;
   bool canPierce = false;
   bool willBomb = false;
-  bool isCrit = false;
+  /// Its critical roll has succeeded.
+  bool canCrit = false;
   /// From a shoulder gun or a drone: a thinner trail and a smaller blast.
   bool isSmall = false;
 };

@@ -37,12 +37,12 @@ struct ShoulderKind {
 const ShoulderKind& KindOf(BuffType type) {
   static const std::map<BuffType, ShoulderKind> kKinds = {
       {BuffType::ShoulderF, {0.1f}},
-      {BuffType::ShoulderH, {0.3f, "JiQiang", {.shot = {.range = kRange, .flyTime = 0.2f, .trailTime = 0.01f}}}},
+      {BuffType::ShoulderH, {0.3f, "JiQiang", {.shot = {.range = kRange, .flyTime = 0.2f, .tailDistance = 0.01f}}}},
       {BuffType::ShoulderL, {0.05f, "LaserShot"}},
       {BuffType::ShoulderS,
        {0.5f,
         "PenZi",
-        {.num = 4, .angle = 30, .shot = {.range = kRange, .flyTime = 0.6f, .trailTime = 0.02f, .isSmall = true}}}},
+        {.num = 4, .angle = 30, .shot = {.range = kRange, .flyTime = 0.6f, .tailDistance = 0.02f, .isSmall = true}}}},
       {BuffType::ShoulderR,
        {0.7f,
         "TankAtk",

@@ -60,7 +60,7 @@ void FireRealBullet(Component& shooter, const Ref<Node>& fire_trans, const Volle
     const CritRoll roll = RollCrit(volley.shot.damage);
     ShotInfo shot = volley.shot;
     shot.damage = roll.damage;
-    shot.isCrit = roll.isCrit;
+    shot.canCrit = roll.isCrit;
 
     const auto launch = [=] {
       const Ref<Node> bullet =
@@ -84,8 +84,8 @@ void Bullet::InitBullet(const ShotInfo& shot) {
 }
 
 void Bullet::Explode(Vec3 point, const ShotInfo& shot) {
-  const Ref<Node> blast =
-      PlaceEffect(shot.isSmall ? "shoulderrocketExplod" : "rocketExplod", point, kNoRotation, kBlastSeconds);
+  const char* explodName = shot.isSmall ? "shoulderrocketExplod" : "rocketExplod";
+  const Ref<Node> blast = PlaceEffect(explodName, point, kNoRotation, kBlastSeconds);
   blast->Get<AutoMove>()->socketdamage = RoundToInt(shot.damage);
   Sound().PlayOneShot("BigBoom");
   node->SetActive(false);

@@ -63,14 +63,18 @@ void State_RushAtk::ScheduleFlight(FSM_Base& fsm) {
   _atkTween = Sequence(fsm);
   _atkTween.AppendInterval(_atkLength * kWindUpShare).AppendCall([this, &fsm] {
     _isCanMove = true;
-    KickUpDust(fsm, fsm.node->Position());
+    PlayJumpEff(fsm, kZero);
   });
   _atkTween.AppendInterval(_atkLength * kFlightShare).AppendCall([this, &fsm] {
     _isCanMove = false;
     // The flight ends a moment before its arc does.
     SetHeight(fsm, _startY);
-    KickUpDust(fsm, fsm.node->Position() + fsm.node->Forward() * kLandingDustAhead);
+    PlayJumpEff(fsm, kForward * kLandingDustAhead);
   });
+}
+
+void State_RushAtk::PlayJumpEff(FSM_Base& fsm, Vec3 deltaPos) {
+  KickUpDust(fsm, fsm.node->Position() + fsm.node->Rotation() * deltaPos);
 }
 
 void State_RushAtk::BeginArc(FSM_Base& fsm) {

@@ -29,6 +29,8 @@ class State_RushAtk final : public State_Base {
  private:
   void Enter(FSM_Base& fsm, bool isDefault) override;
   void ScheduleFlight(FSM_Base& fsm);
+  /// Dust, that far from the enemy along its own axes.
+  static void PlayJumpEff(FSM_Base& fsm, Vec3 deltaPos);
   void BeginArc(FSM_Base& fsm);
   Tween ArcTo(FSM_Base& fsm, float height, float seconds);
   void Fly(FSM_Base& fsm) const;

@@ -33,7 +33,11 @@ void State_Base::AddTrigger(eTrigger triggerID, eState stateID, std::optional<fl
   if (!_map.emplace(triggerID, stateID).second) {
     throw std::logic_error(std::string(NameOf(StateID)) + " has a second trigger " + std::string(NameOf(triggerID)));
   }
-  if (auto trigger = Trigger_Base::Make(triggerID, data)) _triggerList.push_back(std::move(trigger));
+  AddTriggerIns(triggerID, data);
+}
+
+void State_Base::AddTriggerIns(eTrigger triggerId, std::optional<float> data) {
+  if (auto trigger = Trigger_Base::Make(triggerId, data)) _triggerList.push_back(std::move(trigger));
 }
 
 Trigger_Base* State_Base::GetTrigger(eTrigger trigger) const {

@@ -38,6 +38,8 @@ class State_Base {
   virtual void Enter(FSM_Base& /*fsm*/, bool /*isDefault*/) {}
 
  private:
+  void AddTriggerIns(eTrigger triggerId, std::optional<float> data);
+
   std::vector<std::unique_ptr<Trigger_Base>> _triggerList;
   std::map<eTrigger, eState> _map;
 };
