@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Guns, EveryGun,
                                          // The rocket hurts with its hit, and again with its blast.
                                          GunCase{8, "TankAtk", 2, 0}, GunCase{9, "shoot"},
                                          GunCase{10, "FireBurning", 1, 1}),
-                         [](const auto& info) { return std::string(info.param.sound); });
+                         [](const auto& info) { return info.param.sound + std::to_string(info.param.id); });
 
 TEST_F(GunsTest, TappingIsNoFasterThanHolding) {
   EnterOnFoot();
