@@ -1,5 +1,6 @@
 #include "FighterTest.h"
 #include "battle/player/Vehicle.h"
+#include "engine/effects/ParticleSystem.h"
 
 namespace game {
 namespace {
@@ -163,6 +164,18 @@ TEST_P(EveryDrone, DealsWhatItsRowSaysAndKills) {
 
 INSTANTIATE_TEST_SUITE_P(Guns, EveryDrone,
                          testing::Values(std::pair{slot::kFirstDrone, 15}, std::pair{slot::kSecondDrone, 16}));
+
+TEST_F(GunsTest, ADronesFlameDoesNotLightAgainOnceTheSoldierHasGone) {
+  constexpr int kFlameDrone = 15;
+  EnterWith({{slot::kFirstWeapon, kPistol}, {slot::kFirstDrone, kFlameDrone}});
+  const Ref<ParticleSystem> flame = Scenes::Current().Find("FlameHull")->Parent()->GetInChildren<ParticleSystem>();
+  Dummy(8);
+  ASSERT_TRUE(WaitUntil([&] { return flame->IsPlaying(); }, 1));
+  Fighter().node->SetActive(false);
+  Dummy(7);
+  Do("wait 2");
+  EXPECT_FALSE(flame->IsPlaying());
+}
 
 TEST_F(GunsTest, TheAirStrikeKillsAndShieldsTheSoldierMeanwhile) {
   EnterWith({{slot::kFirstWeapon, kPistol}}, {{"talentLvList", {0, 0, 1, 0, 0, 0, 0, 0, 0}}});

@@ -60,6 +60,11 @@ void ShoulderFireAuto::Damage(float damage, bool willCrit) {
   if (IsEmpty()) PutOut();
 }
 
+void ShoulderFireAuto::ShutOff() {
+  PutOut();
+  SetEnabled(false);
+}
+
 void ShoulderFireAuto::PutOut() {
   StopAllRoutines();
   fireps->Stop();

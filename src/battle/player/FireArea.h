@@ -34,12 +34,15 @@ class FireArea : public Behaviour {
 class ShoulderFireAuto final : public FireArea {
  public:
   void Damage(float damage, bool willCrit) override;
-  void PutOut();
+  /// Puts it out for good: nobody is going to tend it, so it must not light again.
+  void ShutOff();
 
   void Describe(Fields& fields) override;
   void ContactEntered(Collider& other) override;
 
  private:
+  void PutOut();
+
   Ref<ParticleSystem> fireps;
   bool hasFire = false;
   bool canDamage = false;

@@ -47,7 +47,7 @@ void FlyMachine::OpenFire(const WeaponData& row, const BagItem& item) {
 
 void FlyMachine::CeaseFire() {
   StopAllRoutines();
-  ps_flame->PutOut();
+  ps_flame->ShutOff();
 }
 
 Routine FlyMachine::KeepShooting(const WeaponData* row, float damage) {

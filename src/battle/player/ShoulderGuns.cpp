@@ -84,7 +84,7 @@ void ShoulderGuns::SetLevel(int lv) {
 
 void ShoulderGuns::CeaseFire() {
   StopAllRoutines();
-  for (const Ref<ShoulderFireAuto>& flame : ps_shoulderFlames) flame->PutOut();
+  for (const Ref<ShoulderFireAuto>& flame : ps_shoulderFlames) flame->ShutOff();
 }
 
 Routine ShoulderGuns::KeepFiring(BuffType kind, int mount) {
