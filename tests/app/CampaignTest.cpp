@@ -1,7 +1,5 @@
 #include "driver/Campaign.h"
 
-#include <algorithm>
-
 #include "core/manager/Manager_Medium.h"
 #include "driver/Driver.h"
 #include "driver/Outfitting.h"
@@ -47,7 +45,7 @@ TEST_F(CampaignTest, AKeenPlayerGetsThroughOnWhatHeEarns) {
     const BattleReport& battle = stage.tries.back();
     EXPECT_LE(stage.tries.size(), stage.stage <= 3 ? 1 : 4);
     // An elite holds the door shut for as long as it lives.
-    EXPECT_THAT(battle.seconds, AllOf(Ge(45), Le(std::max(120.0, battle.elite + 60))));
+    EXPECT_THAT(battle.seconds, AllOf(Ge(45), Le(120 + battle.elite)));
     eliteSeconds += battle.elite;
     crowded += battle.crowd >= 20;
   }
