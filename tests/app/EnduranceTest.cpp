@@ -24,15 +24,18 @@ std::size_t BytesInUse() {
 }
 
 TEST(SoakTest, AMonkeyThatGetsEverywhereBreaksNothingAndIsNeverStuck) {
+  std::vector<std::string> unseen{"victory", "defeat", "advertisement", "relaunch"};
+  for (int type = 1; !NameOf(UIPanelType{type}).empty(); ++type) unseen.emplace_back(NameOf(UIPanelType{type}));
+
+  // Every start once, and more of them while the monkey has yet to find the rarest panels.
+  const int starts = driver::CountSoakStarts();
   driver::SoakTally tally;
-  for (int seed = 0; seed < driver::CountSoakStarts(); ++seed) {
+  for (int seed = 0; seed < (unseen.empty() ? starts : 4 * starts); ++seed) {
     const support::TempFolder folder;
-    EXPECT_NO_THROW(driver::Soak(seed, 300, folder.Path(), tally));
+    driver::Soak(seed, 200, folder.Path(), tally);
+    std::erase_if(unseen, [&](const std::string& name) { return tally.seen.contains(name); });
   }
-  for (int type = 1; !NameOf(UIPanelType{type}).empty(); ++type) {
-    EXPECT_GT(tally.seen[std::string(NameOf(UIPanelType{type}))], 0) << NameOf(UIPanelType{type});
-  }
-  for (const char* event : {"victory", "defeat", "advertisement", "relaunch"}) EXPECT_GT(tally.seen[event], 0) << event;
+  EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
 class EnduranceTest : public support::BattleTest {

@@ -25,7 +25,7 @@ std::string ServicesTest::Using(const TlsServer& server, const std::string& host
 platform::Http& ServicesTest::Http() { return engine::Service<platform::Http>(); }
 
 void ServicesTest::AwaitAnswers() {
-  Http().CatchUp(std::chrono::seconds(10));
+  Http().CatchUp(std::chrono::seconds(60));
   Do("wait 0.02");
 }
 

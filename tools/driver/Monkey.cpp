@@ -28,6 +28,17 @@ void DoubleTap(Driver& driver) {
   driver.Tap(point);
 }
 
+/// Taps that reach the game in one frame, as they do after a hitch.
+void Flurry(Driver& driver) {
+  Vec2 point = PickPoint(driver);
+  for (int taps = driver.Dice().Range(1, 4); taps > 0; --taps) {
+    driver.GetGame().Press(point);
+    driver.GetGame().Release();
+    if (driver.Dice().OneIn(2)) point = PickPoint(driver);
+  }
+  driver.Frame();
+}
+
 void Drag(Driver& driver) {
   const Vec2 from = PickPoint(driver);
   driver.Drag(from, PickPoint(driver));
@@ -61,8 +72,8 @@ struct Action {
   void (*act)(Driver&);
   int percent;
 };
-constexpr Action kActions[] = {{Tap, 50},  {DoubleTap, 10}, {Drag, 15},         {SlowDrag, 4},
-                               {Wait, 17}, {Pause, 2},      {PauseInMidDrag, 2}};
+constexpr Action kActions[] = {{Tap, 42},     {Flurry, 8}, {DoubleTap, 10}, {Drag, 15},
+                               {SlowDrag, 4}, {Wait, 17},  {Pause, 2},      {PauseInMidDrag, 2}};
 
 }  // namespace
 

@@ -39,9 +39,9 @@ constexpr StartingPoint kStartingPoints[] = {
     {"full bag", R"({"EnterGame": true, "isGuideOver": true, "stage": 17, "lv": 9, "money": 90000, "gold": 4000})",
      200},
     {"end of a section",
-     R"({"EnterGame": true, "isGuideOver": true, "stage": 24, "gold": 500,
+     R"({"isGuideOver": true, "stage": 30, "gold": 500,
          "EquipItems": [{"Tp": 1, "Id": 4, "Level": 500}, {"Tp": 2, "Id": 11, "Level": 500}]})"},
-    {"late", R"({"EnterGame": true, "isGuideOver": true, "stage": 61, "lv": 40, "money": 500000, "gold": 20000})", 20},
+    {"late", R"({"EnterGame": true, "isGuideOver": true, "stage": 58, "lv": 40, "money": 500000, "gold": 20000})", 20},
     {"very late", R"({"EnterGame": true, "isGuideOver": true, "stage": 999, "lv": 300, "isCommented": true})", 20},
 };
 constexpr int kPoints = std::size(kStartingPoints);
@@ -51,6 +51,8 @@ constexpr int kVariants = 4;
 constexpr int kHighestItemLevel = 30;
 constexpr platform::Size kPictureSize{90, 160};
 constexpr int kActionsPerPicture = 150;
+constexpr int kActionsPerHitch = 25;
+constexpr float kLongestHitch = 2;
 constexpr int kActionsPerRelaunch = 400;
 constexpr int kLongestAbsence = 30 * 3600;
 /// Left to itself the monkey would spend nine actions in ten on the road.
@@ -116,6 +118,7 @@ class SoakRun {
 
   void Meddle() {
     engine::Random& dice = driver_->Dice();
+    if (dice.OneIn(kActionsPerHitch)) driver_->GetGame().Frame(dice.Range(0.0f, kLongestHitch));
     if (dice.OneIn(kActionsPerPicture)) driver_->Draw();
     if (IsInBattle() && !driver_->GetGame().IsShowing() && dice.OneIn(kActionsPerHelp)) {
       PlayBattle(*driver_, dice.Range(0.0f, kLongestHelp));

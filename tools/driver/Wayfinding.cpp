@@ -43,6 +43,7 @@ constexpr std::pair<std::string_view, std::string_view> kWaysOn[] = {
     {"UIEquipPanel", "btn_CloseDetail"},
     {"UIEquipPanel", "_tog_Stage"},
     {"UITalentPanel", "_tog_Stage"},
+    {"UISettingPanel", "DropdownList"},
     {"UISettingPanel", "_tog_Stage"},
 };
 
