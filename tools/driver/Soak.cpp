@@ -26,6 +26,8 @@ struct StartingPoint {
   std::string_view save;
   /// Drawn as from boxes, on top of what the save holds.
   int extraItems = 0;
+  /// The start button is pressed for the monkey, for the sake of the panels that only this battle leads to.
+  bool setsOut = false;
 };
 
 constexpr StartingPoint kStartingPoints[] = {
@@ -39,8 +41,13 @@ constexpr StartingPoint kStartingPoints[] = {
     {"full bag", R"({"EnterGame": true, "isGuideOver": true, "stage": 17, "lv": 9, "money": 90000, "gold": 4000})",
      200},
     {"end of a section",
-     R"({"isGuideOver": true, "stage": 30, "gold": 500,
-         "EquipItems": [{"Tp": 1, "Id": 4, "Level": 500}, {"Tp": 2, "Id": 11, "Level": 500}]})"},
+     R"({"EnterGame": true, "isGuideOver": true, "stage": 6, "gold": 500,
+         "EquipItems": [{"Tp": 1, "Id": 4, "Level": 500}, {"Tp": 2, "Id": 11, "Level": 500}]})",
+     0, true},
+    {"before the rating",
+     R"({"EnterGame": true, "isGuideOver": true, "stage": 10,
+         "EquipItems": [{"Tp": 1, "Id": 7, "Level": 500}, {"Tp": 2, "Id": 12, "Level": 500}]})",
+     0, true},
     {"late", R"({"EnterGame": true, "isGuideOver": true, "stage": 58, "lv": 40, "money": 500000, "gold": 20000})", 20},
     {"very late", R"({"EnterGame": true, "isGuideOver": true, "stage": 999, "lv": 300, "isCommented": true})", 20},
 };
@@ -94,13 +101,13 @@ class SoakRun {
     try {
       driver_.emplace(options_);
       FillBag();
+      if (start_.setsOut) SetOut();
       for (; done < actions; ++done, ++tally_.actions) {
         Monkey(*driver_, 1);
         Check();
         Meddle();
       }
-      ReturnToMenu(*driver_);
-      StartBattle(*driver_);
+      SetOut();
       Check();
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("{}, after {} actions: {}", title_, done, error.what()));
@@ -114,6 +121,11 @@ class SoakRun {
       const WeaponData& row = Tables().GetRandomWeapon(false);
       Medium().save->AddEquipToBag(row, dice.Range(1, kHighestItemLevel), /*isRandomLevel=*/false);
     }
+  }
+
+  void SetOut() {
+    ReturnToMenu(*driver_);
+    StartBattle(*driver_);
   }
 
   void Meddle() {
