@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "battle/player/Player.h"
 #include "core/manager/Manager_Medium.h"
 #include "driver/BattleBot.h"
 #include "driver/Driver.h"
@@ -26,8 +27,8 @@ struct StartingPoint {
   std::string_view save;
   /// Drawn as from boxes, on top of what the save holds.
   int extraItems = 0;
-  /// The start button is pressed for the monkey, for the sake of the panels that only this battle leads to.
-  bool setsOut = false;
+  /// The bot fights the first battle, for the sake of the panels that only its victory leads to.
+  bool botBegins = false;
 };
 
 constexpr StartingPoint kStartingPoints[] = {
@@ -41,14 +42,14 @@ constexpr StartingPoint kStartingPoints[] = {
     {"full bag", R"({"EnterGame": true, "isGuideOver": true, "stage": 17, "lv": 9, "money": 90000, "gold": 4000})",
      200},
     {"end of a section",
-     R"({"EnterGame": true, "isGuideOver": true, "stage": 6, "gold": 500,
+     R"({"EnterGame": true, "isGuideOver": true, "stage": 24, "gold": 500,
          "EquipItems": [{"Tp": 1, "Id": 4, "Level": 500}, {"Tp": 2, "Id": 11, "Level": 500}]})",
      0, true},
     {"before the rating",
      R"({"EnterGame": true, "isGuideOver": true, "stage": 10,
          "EquipItems": [{"Tp": 1, "Id": 7, "Level": 500}, {"Tp": 2, "Id": 12, "Level": 500}]})",
      0, true},
-    {"late", R"({"EnterGame": true, "isGuideOver": true, "stage": 58, "lv": 40, "money": 500000, "gold": 20000})", 20},
+    {"late", R"({"EnterGame": true, "isGuideOver": true, "stage": 61, "lv": 40, "money": 500000, "gold": 20000})", 20},
     {"very late", R"({"EnterGame": true, "isGuideOver": true, "stage": 999, "lv": 300, "isCommented": true})", 20},
 };
 constexpr int kPoints = std::size(kStartingPoints);
@@ -62,9 +63,12 @@ constexpr int kActionsPerHitch = 25;
 constexpr float kLongestHitch = 2;
 constexpr int kActionsPerRelaunch = 400;
 constexpr int kLongestAbsence = 30 * 3600;
-/// Left to itself the monkey would spend nine actions in ten on the road.
+/// Left to itself the monkey would spend nine actions in ten on the road. So its battles are helped to their end: by
+/// the bot, or more often, because that costs no frames, by a blow that fells the fighter wherever he is.
 constexpr int kActionsPerHelp = 30;
-constexpr float kLongestHelp = 150;
+constexpr int kHelpsPerFight = 5;
+constexpr float kLongestFight = 150;
+constexpr int kMortalBlow = 1'000'000;
 
 /// The levels of all the items of each id, worn or not. Merging keeps these, and nothing in the game lowers them.
 std::map<int, std::int64_t> LevelsById() {
@@ -101,7 +105,10 @@ class SoakRun {
     try {
       driver_.emplace(options_);
       FillBag();
-      if (start_.setsOut) SetOut();
+      if (start_.botBegins) {
+        SetOut();
+        PlayBattle(*driver_, kLongestBattle);
+      }
       for (; done < actions; ++done, ++tally_.actions) {
         Monkey(*driver_, 1);
         Check();
@@ -132,11 +139,16 @@ class SoakRun {
     engine::Random& dice = driver_->Dice();
     if (dice.OneIn(kActionsPerHitch)) driver_->GetGame().Frame(dice.Range(0.0f, kLongestHitch));
     if (dice.OneIn(kActionsPerPicture)) driver_->Draw();
-    if (IsInBattle() && !driver_->GetGame().IsShowing() && dice.OneIn(kActionsPerHelp)) {
-      PlayBattle(*driver_, dice.Range(0.0f, kLongestHelp));
-    }
+    if (IsInBattle() && !driver_->GetGame().IsShowing() && dice.OneIn(kActionsPerHelp)) HastenBattle();
     if (dice.OneIn(kActionsPerRelaunch)) Relaunch();
     Check();
+  }
+
+  void HastenBattle() {
+    engine::Random& dice = driver_->Dice();
+    if (dice.OneIn(kHelpsPerFight)) return PlayBattle(*driver_, dice.Range(0.0f, kLongestFight));
+    if (const auto player = Player::Existing(); player && player->canMove)
+      player->HPDown(kMortalBlow, DamageType::Normal);
   }
 
   void Relaunch() {

@@ -19,7 +19,7 @@ int CountSoakStarts();
 
 /// Lets the monkey loose for that many actions, on the starting save that the seed picks, in `folder`, which must be
 /// empty. Now and then a frame takes far too long, the game is drawn, or it is quit and launched again hours later, and
-/// the bot takes over a battle that drags on. After every action no fault may have been counted, no currency be
+/// a battle that drags on is helped to its end. After every action no fault may have been counted, no currency be
 /// negative and no item be lost, and in the end a battle must start by touch. Throws otherwise, naming the seed and the
 /// action; the same seed does the same again.
 void Soak(std::uint64_t seed, int actions, const std::filesystem::path& folder, SoakTally& tally);
