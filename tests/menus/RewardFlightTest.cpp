@@ -46,7 +46,7 @@ class RewardFlightTest : public support::GameTest {
 };
 
 TEST_F(RewardFlightTest, ShowsEachItemFliesItToTheBagAndGrantsNothing) {
-  LaunchToMenu({.save = R"({"stage": 5, "money": 700, "gold": 30})"});
+  LaunchToMenu({.save = R"({"stage": 5, "money": 700, "gold": 2147483647})"});
   const Json before = Save();
   ComeBack({.items = 3, .money = 250, .gold = 10});
   Do("wait 1");

@@ -94,7 +94,7 @@ void UI_BattleEndPanel::OnEnter() {
   buttons->takesInput = false;
   trans_buffBase->SetLocalScale(0);
   if (Medium().levelWin) LogServerManager::Instance->LogStringEvent("成功过关");
-  hasGetReward = false;
+  counted_ = hasGetReward = false;
 
   const bool offerDouble = Record().stage >= kFirstStageWithDouble;
   const Ref<Image> face = btn_double->Get<Image>();
@@ -106,6 +106,11 @@ void UI_BattleEndPanel::OnEnter() {
 void UI_BattleEndPanel::OnExit() {
   PopUp::OnExit();
   for (const BuffChoice& choice : buffChoices) tween::Kill(choice.btn_choose);
+}
+
+void UI_BattleEndPanel::SettleUp() {
+  if (!counted_) InitEnd();
+  TakeReward(false);
 }
 
 void UI_BattleEndPanel::SetContent() {
@@ -147,6 +152,7 @@ void UI_BattleEndPanel::Opened() {
 }
 
 void UI_BattleEndPanel::InitEnd() {
+  counted_ = true;
   btn_continue->SetActive(false);
   Conclude(Medium().levelWin);
   rewardMoney = Medium().GetLevelEndMoney();

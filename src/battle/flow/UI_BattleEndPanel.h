@@ -35,6 +35,8 @@ class UI_BattleEndPanel final : public PopUp {
   void Created() override;
   void OnEnter() override;
   void OnExit() override;
+  /// Takes the rewards for a player who has not.
+  void SettleUp() override;
 
  private:
   /// One of the bonuses on offer.
@@ -104,6 +106,8 @@ class UI_BattleEndPanel final : public PopUp {
 
   int rewardMoney = 0;
   int rewardGold = 0;
+  /// InitEnd has counted the rewards of this opening.
+  bool counted_ = false;
   bool hasGetReward = false;
 };
 

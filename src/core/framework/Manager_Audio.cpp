@@ -52,14 +52,14 @@ void Manager_Audio::CuttingBgm(int type) {
   as_bgm->Play();
 }
 
-void Manager_Audio::PlayOneShot(std::string_view clipName, float volume, int priority, float pitch, float stereoPan,
-                                float spatialBlend) {
-  PlayPooled(clipName, /*loop=*/false, volume, priority, pitch, stereoPan, spatialBlend);
+void Manager_Audio::PlayOneShot(std::string_view audioclipName, float volunme, int priority, float pitch,
+                                float sterepPan, float spatialBlend) {
+  PlayPooled(audioclipName, /*loop=*/false, volunme, priority, pitch, sterepPan, spatialBlend);
 }
 
-Manager_Audio::Source Manager_Audio::PlayLoop(std::string_view clipName, float loopTime, float volume, int priority,
-                                              float pitch, float stereoPan, float spatialBlend) {
-  Source source = PlayPooled(clipName, /*loop=*/true, volume, priority, pitch, stereoPan, spatialBlend);
+Manager_Audio::Source Manager_Audio::PlayLoop(std::string_view audioclipName, float loopTime, float volunme,
+                                              int priority, float pitch, float sterepPan, float spatialBlend) {
+  Source source = PlayPooled(audioclipName, /*loop=*/true, volunme, priority, pitch, sterepPan, spatialBlend);
   if (source && loopTime != kEndless) {
     After(RealSeconds(loopTime), [source] {
       if (source) source->Stop();
@@ -68,12 +68,12 @@ Manager_Audio::Source Manager_Audio::PlayLoop(std::string_view clipName, float l
   return source;
 }
 
-void Manager_Audio::Fire(std::string_view clipName) {
-  if (Asset<AudioClip> clip = FindClip(clipName)) as_fire->PlayOneShot(std::move(clip));
+void Manager_Audio::Fire(std::string_view audioclipName) {
+  if (Asset<AudioClip> clip = FindClip(audioclipName)) as_fire->PlayOneShot(std::move(clip));
 }
 
-void Manager_Audio::PlayZombieAudio(ZombieAduioType type, std::string_view clipName) {
-  PlayOneShot(clipName.empty() ? ZombieClip(type) : clipName);
+void Manager_Audio::PlayZombieAudio(ZombieAduioType type, std::string_view audioclipName) {
+  PlayOneShot(audioclipName.empty() ? ZombieClip(type) : audioclipName);
 }
 
 void Manager_Audio::PlayGrayScreenSound(float seconds) {
@@ -105,17 +105,17 @@ Manager_Audio::Source Manager_Audio::IdleSource() {
   return added;
 }
 
-Manager_Audio::Source Manager_Audio::PlayPooled(std::string_view clipName, bool loop, float volume, int priority,
-                                                float pitch, float stereoPan, float spatialBlend) {
-  Asset<AudioClip> clip = FindClip(clipName);
+Manager_Audio::Source Manager_Audio::PlayPooled(std::string_view audioclipName, bool loop, float volunme, int priority,
+                                                float pitch, float sterepPan, float spatialBlend) {
+  Asset<AudioClip> clip = FindClip(audioclipName);
   if (!clip) return {};
   Source source = IdleSource();
   source->clip = std::move(clip);
   source->loop = loop;
-  source->volume = volume;
+  source->volume = volunme;
   source->priority = priority;
   source->pitch = pitch;
-  source->pan = stereoPan;
+  source->pan = sterepPan;
   source->spatialBlend = spatialBlend;
   source->Play();
   return source;

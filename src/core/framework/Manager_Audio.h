@@ -38,16 +38,17 @@ class Manager_Audio final : public engine::Component {
   /// Starts one of the tracks of that kind; any other number restarts the present track.
   void CuttingBgm(int type);
 
-  void PlayOneShot(std::string_view clipName, float volume = 1, int priority = engine::AudioSource::kNormalPriority,
-                   float pitch = 1, float stereoPan = 0, float spatialBlend = 0);
+  void PlayOneShot(std::string_view audioclipName, float volunme = 1,
+                   int priority = engine::AudioSource::kNormalPriority, float pitch = 1, float sterepPan = 0,
+                   float spatialBlend = 0);
   /// Loops for `loopTime` seconds of real time. The source is absent if there is no such clip.
-  Source PlayLoop(std::string_view clipName, float loopTime = kEndless, float volume = 1,
-                  int priority = engine::AudioSource::kNormalPriority, float pitch = 1, float stereoPan = 0,
+  Source PlayLoop(std::string_view audioclipName, float loopTime = kEndless, float volunme = 1,
+                  int priority = engine::AudioSource::kNormalPriority, float pitch = 1, float sterepPan = 0,
                   float spatialBlend = 0);
   /// A gunshot, over those still ringing.
-  void Fire(std::string_view clipName);
+  void Fire(std::string_view audioclipName);
   /// Without a name, one of the clips of that type.
-  void PlayZombieAudio(ZombieAduioType type, std::string_view clipName = {});
+  void PlayZombieAudio(ZombieAduioType type, std::string_view audioclipName = {});
   void PlayClick() { PlayOneShot("click"); }
   void PlayAttackBoxAudio() { PlayOneShot("box"); }
   void PlayLoseAudio() { PlayOneShot("lose"); }
@@ -67,8 +68,8 @@ class Manager_Audio final : public engine::Component {
  private:
   engine::Asset<engine::AudioClip> FindClip(std::string_view name) const;
   Source IdleSource();
-  Source PlayPooled(std::string_view clipName, bool loop, float volume, int priority, float pitch, float stereoPan,
-                    float spatialBlend);
+  Source PlayPooled(std::string_view audioclipName, bool loop, float volunme, int priority, float pitch,
+                    float sterepPan, float spatialBlend);
   std::string ZombieClip(ZombieAduioType type) const;
 
   // How many numbered variants each family of clips has.

@@ -49,6 +49,11 @@ void Manager_UI::ClearStack() {
   _panelDic.clear();
 }
 
+void Manager_UI::SettleUp() {
+  // By index: a draw that ends now may push the box panel, which has its own debts.
+  for (std::size_t i = 0; i < stack.size(); ++i) stack[i]->SettleUp();  // NOLINT(modernize-loop-convert)
+}
+
 void Manager_UI::StartAfresh(UIPanelType first) {
   ClearStack();
   canvas = Scenes::Current().Find("Canvas");

@@ -27,6 +27,8 @@ class Manager_UI final : public MonoSingleton<Manager_UI> {
   void PopPanel(UIPanelType type);
   /// Forgets the panels without telling them.
   void ClearStack();
+  /// Has each open panel settle up, from the bottom up.
+  void SettleUp();
   void LoadMainSceneUI() { StartAfresh(UIPanelType::UIMainPanel); }
   void LoadBattleSceneUI() { StartAfresh(UIPanelType::UIBattlePanel); }
 

@@ -19,6 +19,8 @@ class UI_Base : public Behaviour {
   /// The panel above was popped.
   virtual void OnResume() {}
   virtual void OnExit() {}
+  /// The app is quitting with this panel open: whatever it still owes the player goes into the record now.
+  virtual void SettleUp() {}
 };
 
 }  // namespace game

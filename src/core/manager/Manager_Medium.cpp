@@ -1,6 +1,8 @@
-// Start-up, the daily refresh, texts and settings.
+// Start-up and quit, the daily refresh, texts and settings.
 #include "core/manager/Manager_Medium.h"
 
+#include "core/framework/Manager_UI.h"
+#include "core/manager/SectionPrize.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
@@ -36,6 +38,7 @@ void Manager_Medium::Created() {
   World::Current().targetFrameRate = 60;
   tween::Reserve(2000, 150);
   Listen(eEventTypeEnum::ZombieDie, &Manager_Medium::ZombieDie);
+  save->quitting.Add(this, &Manager_Medium::SettleUp);
   logging::SetEnabled(false);
 }
 
@@ -53,6 +56,13 @@ Routine Manager_Medium::EnterFirstScene() {
     LoadBattleScene(true, kSelectedStage);
   }
   AttributionManager::Instance()->EventNoPram("open");
+}
+
+void Manager_Medium::SettleUp() {
+  Manager_UI::Instance()->SettleUp();
+  // From the win to the end of the reward flight, the section's gun has no panel to answer for it.
+  if (!lastSceneIsBattle || !IsStageRewardDue()) return;
+  if (const BagItemPtr gun = MakeSectionGun()) save->AddEquipToBag(gun);
 }
 
 void Manager_Medium::InitSDK() {
@@ -114,8 +124,8 @@ const std::string& Manager_Medium::GetPublicContent(int index) const {
   return NeedShowString(*data->TextGroup("Public").at(index));
 }
 
-void Manager_Medium::Vibrate(int milliseconds) const {
-  if (save->playerInformation.shakeOn) Service<platform::Device>().Vibrate(milliseconds);
+void Manager_Medium::Vibrate(int virbrateTime) const {
+  if (save->playerInformation.shakeOn) Service<platform::Device>().Vibrate(virbrateTime);
 }
 
 void Manager_Medium::SettingBgm() {

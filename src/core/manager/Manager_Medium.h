@@ -26,8 +26,8 @@ class Manager_Medium final : public Behaviour {
   /// The row's text in the game's language.
   const std::string& NeedShowString(const LanguageData& language) const;
   const std::string& GetPublicContent(int index) const;
-  /// Only with the setting on.
-  void Vibrate(int milliseconds) const;
+  /// For so many milliseconds, and only with the setting on.
+  void Vibrate(int virbrateTime) const;
   /// Flip the switches for the music and for the effects.
   void SettingBgm();
   void SettingMusic();
@@ -175,13 +175,13 @@ class Manager_Medium final : public Behaviour {
   void Start() override;
 
  private:
-  static constexpr float kFullBoxScore = 1000;
-
   void GetAllData();
   void CheckWeaponLimit();
   void OldUserLoad();
   static void InitSDK();
   Routine EnterFirstScene();
+  /// At a quit, hands over what the player has won but not yet received.
+  void SettleUp();
 
   void Upgrade(int& level, int price, eEventTypeEnum done);
   void ZombieDie(eZombieType type, Vec3 pos);

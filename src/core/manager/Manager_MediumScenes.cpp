@@ -7,9 +7,14 @@
 #include "services/AttributionManager.h"
 
 namespace game {
+namespace {
+
+int SceneNumber(int section) { return (section - 1) % Config().SceneCount; }
+
+}  // namespace
 
 std::string Manager_Medium::SceneOfSection(int section) const {
-  return "BattleScene" + std::to_string((section - 1) % data->Config.SceneCount);
+  return "BattleScene" + std::to_string(SceneNumber(section));
 }
 
 void Manager_Medium::LoadBattleScene(bool isLoadMain, int stage) {
@@ -20,7 +25,7 @@ void Manager_Medium::LoadBattleScene(bool isLoadMain, int stage) {
   _gamestarttime = Time::Local();
   AttributionManager::Instance()->AttributionEvent("stage_start", {{"id", std::to_string(currentSelectLevel)}});
   const int section = formulas::SectionOf(currentSelectLevel, Config().LvCountInSection);
-  sceneIndex = (section - 1) % Config().SceneCount;
+  sceneIndex = SceneNumber(section);
   StartRoutine(isLoadMain ? EnterBattle(SceneOfSection(section)) : ShowBehindMenu(SceneOfSection(section)));
 }
 

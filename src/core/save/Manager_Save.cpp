@@ -39,7 +39,7 @@ void Manager_Save::Load() {
 
 std::optional<PlayerInformation> Manager_Save::ReadOrSetAside() const {
   try {
-    if (!std::filesystem::exists(dataPath)) return std::nullopt;
+    if (!IsFileExists(dataPath)) return std::nullopt;
     if (std::optional<PlayerInformation> record = GetData(dataPath)) return record;
     const std::filesystem::path aside = platform::SetFileAside(dataPath, "unreadable");
     engine::logging::Report(fmt::format(
@@ -54,7 +54,7 @@ std::optional<PlayerInformation> Manager_Save::ReadOrSetAside() const {
 void Manager_Save::Save() {
   if (!loaded_) return;
   try {
-    std::filesystem::create_directories(dataDirPath);
+    if (!IsDirectoryExists(dataDirPath)) CreateDirectory(dataDirPath);
     SetData(dataPath, playerInformation);
   } catch (const std::system_error& error) {
     engine::logging::Report(fmt::format("The game could not be saved: {}", error.what()));
@@ -62,12 +62,16 @@ void Manager_Save::Save() {
 }
 
 void Manager_Save::SetData(const std::filesystem::path& fileName, const PlayerInformation& record) {
-  platform::ReplaceFile(fileName, RijndaelEncrypt(SerializeObject(record), DeviceKey()));
+  CreateFile(fileName, RijndaelEncrypt(SerializeObject(record), DeviceKey()));
 }
 
 std::optional<PlayerInformation> Manager_Save::GetData(const std::filesystem::path& fileName) {
   const std::optional<std::string> text = RijndaelDecrypt(platform::ReadWholeFile(fileName), DeviceKey());
   return text ? DeserializeObject(*text) : std::nullopt;
+}
+
+void Manager_Save::CreateFile(const std::filesystem::path& fileName, const std::string& content) {
+  platform::ReplaceFile(fileName, content);
 }
 
 BagItemPtr Manager_Save::GetEquipInfo(const WeaponData& data, int level, bool isRandomLevel) {
@@ -93,6 +97,10 @@ void Manager_Save::AppPaused(bool paused) {
   if (paused) Save();
 }
 
-void Manager_Save::AppQuitting() { Save(); }
+void Manager_Save::AppQuitting() {
+  // A fault in a handler must not cost the save.
+  engine::faults::Guard(this, [this] { quitting(); });
+  Save();
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "core/save/PlayerInformation.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
 
 namespace game {
 
@@ -25,6 +26,12 @@ class Manager_Save : public engine::Component {
   /// Nothing if the file is not a save of this device. Throws std::system_error if it cannot be read.
   static std::optional<PlayerInformation> GetData(const std::filesystem::path& fileName);
 
+  static bool IsFileExists(const std::filesystem::path& fileName) { return std::filesystem::exists(fileName); }
+  static bool IsDirectoryExists(const std::filesystem::path& folder) { return std::filesystem::is_directory(folder); }
+  static void CreateDirectory(const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }
+  /// In place of any file of that name, whole or not at all.
+  static void CreateFile(const std::filesystem::path& fileName, const std::string& content);
+
   /// A new item of that row, which belongs nowhere yet. With `isRandomLevel` its `Level` is 3 to 7 instead of `level`.
   static BagItemPtr GetEquipInfo(const WeaponData& data, int level, bool isRandomLevel);
   /// Makes an item as GetEquipInfo does, and puts it at the end of the bag.
@@ -35,6 +42,9 @@ class Manager_Save : public engine::Component {
 
   void AppPaused(bool paused) override;
   void AppQuitting() override;
+
+  /// Raised before the last save of the run.
+  engine::Signal<> quitting;
 
   std::filesystem::path dataDirPath;
   std::filesystem::path dataPath;

@@ -14,7 +14,6 @@ constexpr BagItem kStartingDrone{eItemType::UAV, 16, 1};
 
 /// Far beyond any play, and small enough that nothing that is counted or scheduled by it overflows.
 constexpr int kLargestCount = 100'000;
-constexpr float kFullBoxScore = 1000;
 
 /// The elite record grows by a word this many stages before it is needed.
 constexpr int kStagesPerEliteWord = 320;

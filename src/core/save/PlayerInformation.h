@@ -45,6 +45,8 @@ inline constexpr eItemType kKinds[kCount] = {eItemType::Weapon, eItemType::Helme
 inline constexpr int kDialPrizeCount = 6;
 inline constexpr int kErnieCardCount = 16;
 inline constexpr int kSignDayCount = 9;
+/// The `boxscore` at which the next kill drops a box.
+inline constexpr float kFullBoxScore = 1000;
 
 /// A day of the calendar. A later day is the greater.
 struct LastDate {
@@ -56,6 +58,7 @@ struct LastDate {
   /// By the device's local clock.
   static LastDate Today();
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it mistakes the 0 in the comparison that the compiler writes
   auto operator<=>(const LastDate&) const = default;
 };
 
@@ -147,6 +150,8 @@ struct PlayerInformation {
   /// Brings a record that was read from a file back into shape, keeping all of it that is valid.
   void Repair(LastDate today);
 
+  /// Every third draw of the slot grid takes a video.
+  bool NextErnieDrawNeedsVideo() const { return ernieNum % 3 == 2; }
   int TalentLevel(TalentType talent) const { return talentLvList.at(static_cast<std::size_t>(talent)); }
 };
 

@@ -76,6 +76,10 @@ RoutineHandle Scheduler::Add(Component& owner, std::string_view name, Routine ro
 
 void Scheduler::Resume(const RoutineHandle& handle) { Resume(*handle.routine_.lock()); }
 
+void Scheduler::Finish(const RoutineHandle& handle) {
+  while (handle.IsRunning()) Resume(handle);
+}
+
 void Scheduler::Resume(RunningRoutine& routine) {
   routine.waiting.resume();
   if (!routine.routine.frame_.done()) return;

@@ -13,6 +13,8 @@ class Scheduler final : public System {
   /// Takes a routine on, without running any of it.
   RoutineHandle Add(Component& owner, std::string_view name, Routine routine);
   static void Resume(const RoutineHandle& handle);
+  /// Runs the rest of a routine at once, without its waits. Only for one that ends by itself, and not from inside it.
+  static void Finish(const RoutineHandle& handle);
   int Count() const;
 
   void Run(Phase phase) override;

@@ -3,6 +3,7 @@
 #include "core/framework/Utils.h"
 #include "core/manager/Formulas.h"
 #include "core/manager/Rewards.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
@@ -29,26 +30,29 @@ void PrizePanel::Start() { OnClick(btn_back, &PrizePanel::Back); }
 void PrizePanel::SetContent() { text_title->SetText(Line(title_)); }
 
 void PrizePanel::Back() {
-  if (!busy_) Close();
+  if (!draw_.IsRunning()) Close();
 }
 
 void PrizePanel::OnIdlePress(AnyNode button, std::function<void()> handler) {
   OnPress(button, [this, handler = std::move(handler)] {
-    if (IsOpen() && !busy_) handler();
+    if (IsOpen() && !draw_.IsRunning()) handler();
   });
 }
 
-void PrizePanel::RunDraw(std::string_view name, Routine draw) { RestartRoutine(name, StayBusyFor(std::move(draw))); }
-
-Routine PrizePanel::StayBusyFor(Routine draw) {
-  SetBusy(true);
-  co_await draw;
-  SetBusy(false);
+void PrizePanel::RunDraw(std::string_view name, Routine draw) {
+  draw_ = RestartRoutine(name, UnderLights(std::move(draw)));
 }
 
-void PrizePanel::SetBusy(bool busy) {
-  busy_ = busy;
-  for (const Ref<Marquee>& lights : node->GetAllInChildren<Marquee>()) lights->racing = busy;
+void PrizePanel::SettleUp() { Scheduler::Finish(draw_); }
+
+Routine PrizePanel::UnderLights(Routine draw) {
+  RaceLights(true);
+  co_await draw;
+  RaceLights(false);
+}
+
+void PrizePanel::RaceLights(bool racing) {
+  for (const Ref<Marquee>& lights : node->GetAllInChildren<Marquee>()) lights->racing = racing;
 }
 
 void PrizePanel::Celebrate(AnyNode source, RewardEnum type, int amount) {

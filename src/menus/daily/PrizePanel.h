@@ -15,6 +15,8 @@ class PrizePanel : public PopUp {
  public:
   void Describe(Fields& fields) override;
   void Start() override;
+  /// Plays a running draw out at once.
+  void SettleUp() override;
 
  protected:
   /// `title` is a position in the text group.
@@ -41,8 +43,8 @@ class PrizePanel : public PopUp {
 
  private:
   static Ref<Node> FillGridOf(AnyNode first, int count);
-  Routine StayBusyFor(Routine draw);
-  void SetBusy(bool busy);
+  Routine UnderLights(Routine draw);
+  void RaceLights(bool racing);
   void Back();
 
   Ref<Node> btn_back;
@@ -52,7 +54,7 @@ class PrizePanel : public PopUp {
   Ref<ParticleSystem> Burst;
 
   int title_;
-  bool busy_ = false;
+  RoutineHandle draw_;
 };
 
 /// A prize panel whose draws are either free or paid for by watching a video. Each way has a button, and only the one

@@ -55,12 +55,12 @@ void UI_DialPanel::StartDial() {
 void UI_DialPanel::RandomDial() { RunDraw("WaitRotate", WaitRotate()); }
 
 Routine UI_DialPanel::WaitRotate() {
-  const int steps = Chance().Range(kFewestSteps, kMostSteps + 1);
+  const int randomTime = Chance().Range(kFewestSteps, kMostSteps + 1);
   auto stride = static_cast<float>(Chance().Range(kShortestStepDegrees, kLongestStepDegrees + 1));
   float angle = trans_base->LocalEuler().z;
   Sound().PlayOneShot("转盘");
-  for (int step = 0; step < steps; ++step) {
-    if (step * 100 >= steps * kFullSpeedPercent) stride *= kSlowing;
+  for (int step = 0; step < randomTime; ++step) {
+    if (step * 100 >= randomTime * kFullSpeedPercent) stride *= kSlowing;
     angle -= stride;
     TurnWheelTo(angle);
     co_await Seconds(kStepSeconds);

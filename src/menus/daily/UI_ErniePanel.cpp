@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr int kDrawsPerVideo = 3;
 constexpr int kFewestLaps = 2;
 constexpr int kMostLaps = 3;
 constexpr double kRestSeconds = 0.3;
@@ -34,7 +33,7 @@ void UI_ErniePanel::SetContent() {
   text_notice->SetText(Line(kGridNotice));
 }
 
-bool UI_ErniePanel::NeedsVideo() const { return Record().ernieNum % kDrawsPerVideo == kDrawsPerVideo - 1; }
+bool UI_ErniePanel::NeedsVideo() const { return Record().NextErnieDrawNeedsVideo(); }
 
 void UI_ErniePanel::SetAllCardInfo() {
   canRandomReward.clear();
@@ -66,9 +65,9 @@ void UI_ErniePanel::RandomReward() {
 Routine UI_ErniePanel::WaitRandom() {
   const auto left = static_cast<int>(canRandomReward.size());
   // Both ends of the range stop on the last card, which is therefore twice as likely as any other.
-  const int hops = Chance().Range(kFewestLaps * left, kMostLaps * left + 1);
-  std::vector<Ref<Node>> path(hops);
-  for (int hop = 0; hop < hops; ++hop) path[hop] = canRandomReward[hop % left]->node;
+  const int randomTime = Chance().Range(kFewestLaps * left, kMostLaps * left + 1);
+  std::vector<Ref<Node>> path(randomTime);
+  for (int hop = 0; hop < randomTime; ++hop) path[hop] = canRandomReward[hop % left]->node;
 
   co_await trans_select->Run(path);
   Take(path.back()->Get<RewardCard>());

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr int kCardCount = 16;
+constexpr int kRewardCount = 16;
 constexpr int kBaseStake = 10;
 /// One more doubling would not fit an int.
 constexpr int kTopStakeLevel = 27;
@@ -40,7 +40,7 @@ void UI_RandomPanel::Start() {
   OnIdlePress(btn_start, [this] { StartRandom(); });
   OnIdlePress(btn_low, [this] { Low(); });
   OnIdlePress(btn_hight, [this] { Hight(); });
-  go_rewards = Deal(go_rewardOne, kCardCount);
+  go_rewards = Deal(go_rewardOne, kRewardCount);
   SetAllCardClose();
 }
 
@@ -56,7 +56,7 @@ void UI_RandomPanel::SetContent() {
   text_start->SetText(Line(kStart));
 }
 
-int UI_RandomPanel::Stake() const { return kBaseStake << _index; }
+int UI_RandomPanel::currentNum() const { return kBaseStake << _index; }
 
 bool UI_RandomPanel::IsFree() const { return !isMoneyMode && !Record().hasGetFirstFreeRandom; }
 
@@ -65,11 +65,11 @@ void UI_RandomPanel::CheckFirstFree() {
   if (free) _index = 0;
   SetFace(btn_start, free ? sp_greenbtn : sp_redbtn);
   for (const auto& button : {btn_low, btn_hight}) SetFace(button, free ? sp_graybtn : sp_redbtn);
-  text_stake->SetText(std::to_string(free ? 0 : Stake()));
+  text_stake->SetText(std::to_string(free ? 0 : currentNum()));
 }
 
 void UI_RandomPanel::SetAllCardClose() {
-  for (const Ref<LuckyCard>& card : go_rewards) card->Close(Stake() / kBaseStake);
+  for (const Ref<LuckyCard>& card : go_rewards) card->Close(currentNum() / kBaseStake);
 }
 
 void UI_RandomPanel::CutMode(bool moneyMode) {
@@ -86,7 +86,7 @@ void UI_RandomPanel::SetStakeLevel(int level) {
   if (IsFree() || level < 0 || level > kTopStakeLevel) return;
   _index = level;
   SetAllCardClose();
-  text_stake->SetText(std::to_string(Stake()));
+  text_stake->SetText(std::to_string(currentNum()));
 }
 
 void UI_RandomPanel::StartRandom() {
@@ -102,14 +102,14 @@ void UI_RandomPanel::StartRandom() {
 }
 
 bool UI_RandomPanel::PayStake() {
-  if ((isMoneyMode ? Record().money : Record().gold) < Stake()) {
+  if ((isMoneyMode ? Record().money : Record().gold) < currentNum()) {
     ShowNotice(Medium().GetPublicContent(isMoneyMode ? public_text::kNotEnoughMoney : public_text::kNotEnoughGold));
     return false;
   }
   if (isMoneyMode) {
-    Medium().AddMoney(-Stake());
+    Medium().AddMoney(-currentNum());
   } else {
-    Medium().AddGold(-Stake());
+    Medium().AddGold(-currentNum());
   }
   return true;
 }
@@ -118,7 +118,7 @@ Routine UI_RandomPanel::WaitRandom() {
   std::vector<Ref<Node>> path(Chance().Range(kFewestHops, kMostHops + 1));
   for (Ref<Node>& stop : path) {
     stop = go_rewards[index]->node;
-    index = (index + 1) % kCardCount;
+    index = (index + 1) % kRewardCount;
   }
   co_await trans_select->Run(path);
 
@@ -136,7 +136,7 @@ Routine UI_RandomPanel::WaitRandom() {
 
 int UI_RandomPanel::RollPrize() const {
   const LuckyCardData& rates = Tables().GetLuckData(_index);
-  const auto stake = static_cast<float>(Stake());
+  const auto stake = static_cast<float>(currentNum());
   return TruncToInt(isMoneyMode ? Chance().Range(rates.Rate_Money_min * stake, rates.Rate_Money_max * stake)
                                 : Chance().Range(rates.Rate_Gold_min * stake, rates.Rate_Gold_max * stake));
 }

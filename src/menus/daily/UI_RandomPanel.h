@@ -19,7 +19,8 @@ class UI_RandomPanel final : public PrizePanel {
 
   void SetContent() override;
   RewardEnum Currency() const { return isMoneyMode ? RewardEnum::Money : RewardEnum::Gold; }
-  int Stake() const;
+  /// The stake.
+  int currentNum() const;
   /// The next draw is the day's free one, for which the stake is fixed.
   bool IsFree() const;
   void CheckFirstFree();

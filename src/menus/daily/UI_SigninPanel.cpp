@@ -25,7 +25,7 @@ void UI_SigninPanel::Start() {
   ShowCycle();
   OnIdlePress(btn_signin, [this] { Signin(); });
   OnIdlePress(btn_double, [this] { Double(); });
-  Listen(eEventTypeEnum::DoubleSingIn, &UI_SigninPanel::DoubleSignin);
+  Listen(eEventTypeEnum::DoubleSingIn, &UI_SigninPanel::DoubleSighInCallBack);
 }
 
 void UI_SigninPanel::OnEnter() {

@@ -30,7 +30,7 @@ class UI_SigninPanel final : public PrizePanel {
 
   void Signin();
   void Double();
-  void DoubleSignin() { Claim(2); }
+  void DoubleSighInCallBack() { Claim(2); }
   void Claim(int times);
 
   Ref<RewardCard> go_signinOne;

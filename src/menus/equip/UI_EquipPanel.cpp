@@ -29,7 +29,8 @@ constexpr float kCountSeconds = 0.5f;
 constexpr float kHintSeconds = 3;
 constexpr float kMergeFingerSeconds = 1.5f;
 constexpr float kEquipFingerSeconds = 1.3f;
-const Vec2 kArrowFlowPerFrame{-0.1f, 0};
+/// Of the arrow's picture, each frame.
+const Vec2 kOffsetSpeed{-0.1f, 0};
 constexpr const char* kUnarmedPose = "USP_JM";
 
 void OnCreateItem(const Ref<Node>& cell, int /*total*/, int index, bool /*isNew*/) {
@@ -96,8 +97,9 @@ void UI_EquipPanel::SetContent() {
 }
 
 void UI_EquipPanel::InitPanel() {
-  for (int place = 0; place < slot::kCount; ++place)
+  for (int place = 0; place < slot::kCount; ++place) {
     EquipItems.at(place)->InitItem(true, Record().EquipItems.at(place));
+  }
   if (std::exchange(Medium().isFirst3Die, false)) {
     for (const Ref<EquipItem>& view : EquipItems) view->ShineCombine();
     ShowNotice(Medium().GetPublicContent(public_text::kEquipHint), kHintSeconds);
@@ -193,7 +195,7 @@ void UI_EquipPanel::ShowEquipCave(bool isShow, eItemType kind) {
 
 Routine UI_EquipPanel::ArrowFlow() {
   for (;;) {
-    CombineArrow->textureOffset = glm::fract(CombineArrow->textureOffset + kArrowFlowPerFrame);
+    CombineArrow->textureOffset = glm::fract(CombineArrow->textureOffset + kOffsetSpeed);
     co_await NextFrame();
   }
 }

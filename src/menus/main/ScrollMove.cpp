@@ -26,11 +26,11 @@ void ScrollMove::initScrollview(CallBackFunc initFunc, int totalCount, int start
   _CallBackFunc = std::move(initFunc);
   itemWidth = RectOf(gridRect->node->Child(0)).Width() + spacing.x;
   gridRect->SetWidth(itemWidth * static_cast<float>(totalCount));
-  const int cells = std::min(CeilToInt(RectOf(scrollRect).Width() / itemWidth) + 1, totalCount);
-  upIndex = std::clamp(startIndex, 0, totalCount - cells);
+  const int instantiatCount = std::min(CeilToInt(RectOf(scrollRect).Width() / itemWidth) + 1, totalCount);
+  upIndex = std::clamp(startIndex, 0, totalCount - instantiatCount);
 
   pool.clear();
-  Utils::FillGrid(gridRect, cells, [this](const Ref<Node>& cell, int, int place, bool) {
+  Utils::FillGrid(gridRect, instantiatCount, [this](const Ref<Node>& cell, int, int place, bool) {
     const int index = upIndex + place;
     pool.push_back(cell);
     Place(cell, index);

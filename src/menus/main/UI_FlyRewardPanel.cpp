@@ -6,6 +6,7 @@
 #include "battle/Pooled.h"
 #include "core/framework/Manager_UI.h"
 #include "core/manager/Manager_Medium.h"
+#include "core/manager/SectionPrize.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Tweens.h"
@@ -24,15 +25,7 @@ constexpr float kNewItemEffectScale = 11.5f;
 constexpr float kGetEffectSeconds = 1;
 /// So many rows and columns of cells fit the screen at their full size.
 constexpr int kFullSizeColumns = 4;
-constexpr int kLastRewardedStage = 24;
 constexpr int kHintedDefeats = 3;
-
-/// The last stage of an early section has just been won for the first time.
-bool IsStageRewardDue() {
-  const int played = Medium().lastSelectLevel;
-  return Medium().levelWin && Record().stage == played + 1 && played % Config().LvCountInSection == 0 &&
-         played <= kLastRewardedStage;
-}
 
 bool IsRatingDue() { return !Record().isCommented && (Record().stage - 1) % Config().CommentLv == 0; }
 
@@ -128,16 +121,19 @@ Routine UI_FlyRewardPanel::FlyItems() {
 }
 
 // Lending the player one and taking it back gives the sound and the burst of a gain, and leaves the balance alone.
+// A balance at the limit cannot take the loan, so only what arrived is taken back.
 void UI_FlyRewardPanel::FlyCurrencies() {
   Manager_Medium& medium = Medium();
   if (medium.GetLevelEndMoney() > 0) {
+    const int balance = Record().money;
     medium.AddMoney(1, trans_money->Position(), true);
-    medium.AddMoney(-1);
+    medium.AddMoney(balance - Record().money);
     trans_money->SetActive(false);
   }
   if (medium.GetLevelEndGold() > 0) {
+    const int balance = Record().gold;
     medium.AddGold(1, trans_gold->Position(), true);
-    medium.AddGold(-1);
+    medium.AddGold(balance - Record().gold);
     trans_gold->SetActive(false);
   }
 }

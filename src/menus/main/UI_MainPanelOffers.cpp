@@ -21,9 +21,6 @@ void ShowRedPoint(const Ref<Node>& point, bool shown) {
   if (shown) tween::Scale(point, kPulseScale, kPulseSeconds).Linear().Loops(kForever, Loop::Yoyo);
 }
 
-/// Every third draw of the slot grid takes a video.
-bool IsErnieDrawFree(int drawsTaken) { return drawsTaken < kErnieCardCount && drawsTaken % 3 != 2; }
-
 }  // namespace
 
 void UI_MainPanel::InitOffers() {
@@ -48,7 +45,7 @@ void UI_MainPanel::CheckRedPoint() {
   ShowRedPoint(trans_dial_redpoint, !record.hasGetFirstFreeDial);
   ShowRedPoint(trans_random_redpoint, !record.hasGetFirstFreeRandom);
   ShowRedPoint(trans_siginin_redpoint, record.lastSignDate != LastDate::Of(now));
-  ShowRedPoint(trans_ernie_redpoint, IsErnieDrawFree(record.ernieNum));
+  ShowRedPoint(trans_ernie_redpoint, record.ernieNum < kErnieCardCount && !record.NextErnieDrawNeedsVideo());
   CheckNewPlayerGift(now);
 }
 

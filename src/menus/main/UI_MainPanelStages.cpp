@@ -46,7 +46,7 @@ void UI_MainPanel::SetStageInfo(const Ref<Node>& cell, int index) const {
 
   info.LvConfig = &Tables().GetLevelConfig(stage);
   const bool boss = info.LvConfig->Kind() == eLevelType::Elite;
-  const int placeInSection = (Medium().currentSelectLevel - 1) % Config().LvCountInSection + 1;
+  const int placeInSection = formulas::PlaceInSection(Medium().currentSelectLevel, Config().LvCountInSection);
   info.StageText->SetText(boss || stage < top ? "" : stage > top ? "??" : std::to_string(placeInSection));
   info.IsPassed->SetActive(stage < top);
   info.IsBoss->SetActive(boss);

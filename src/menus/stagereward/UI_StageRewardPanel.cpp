@@ -1,9 +1,10 @@
 #include "menus/stagereward/UI_StageRewardPanel.h"
 
 #include "core/framework/Manager_UI.h"
+#include "core/manager/Manager_Medium.h"
 #include "core/manager/Rewards.h"
+#include "core/manager/SectionPrize.h"
 #include "engine/scene/Fields.h"
-#include "menus/stagereward/Sections.h"
 #include "services/AdManager.h"
 
 namespace game {

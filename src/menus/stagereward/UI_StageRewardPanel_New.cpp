@@ -1,36 +1,17 @@
 #include "menus/stagereward/UI_StageRewardPanel_New.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/framework/Manager_UI.h"
+#include "core/manager/Manager_Medium.h"
+#include "core/manager/SectionPrize.h"
 #include "engine/scene/Fields.h"
-#include "menus/stagereward/Sections.h"
 
 namespace game {
 namespace {
 
 /// A gun's name stands its id after kEffect.
 enum TextPosition { kTitle = 5, kEquip, kLevel, kEffect };
-
-constexpr int kRewardLevel = 1;
-
-WeaponEnum KindOfSection(int section) {
-  switch (section) {
-    case 1: return weapon::kLaserGun;
-    case 2: return weapon::kRocketLauncher;
-    case 3: return weapon::kHeavyMachineGun;
-    case 4: return weapon::kFlamethrower;
-    default: return weapon::kRifle;
-  }
-}
-
-/// Null if the table has none.
-const WeaponData* FirstOfKind(WeaponEnum kind) {
-  const auto& rows = Tables().List_Weapon;
-  const auto found = std::ranges::find(rows, kind, &WeaponData::Type);
-  return found == rows.end() ? nullptr : *found;
-}
 
 }  // namespace
 
@@ -50,6 +31,11 @@ void UI_StageRewardPanel_New::OnEnter() {
   Init();
 }
 
+// Into the bag: the player has not said that it may take the place of the gun in use.
+void UI_StageRewardPanel_New::SettleUp() {
+  if (newbagItem) Medium().save->AddEquipToBag(std::exchange(newbagItem, nullptr));
+}
+
 void UI_StageRewardPanel_New::SetContent() {
   text_title->SetText(Line(kTitle));
   text_btn_equip->SetText(Line(kEquip));
@@ -65,17 +51,16 @@ void UI_StageRewardPanel_New::Opened() {
 }
 
 void UI_StageRewardPanel_New::Init() {
-  const WeaponData* row = FirstOfKind(KindOfSection(SectionsCleared()));
-  go_weapon->SetActive(row != nullptr);
-  newbagItem = nullptr;
-  if (!row) return;
+  newbagItem = MakeSectionGun();
+  go_weapon->SetActive(newbagItem != nullptr);
+  if (!newbagItem) return;
 
-  newbagItem = MakeItem({.Tp = eItemType::Weapon, .Id = row->ID, .Level = kRewardLevel});
-  text_name->SetText(Line(kEffect + row->ID));
-  text_lv->SetText(std::to_string(kRewardLevel));
-  text_effect->SetText(std::to_string(row->Damage));
-  img_icon->sprite = Manager_UI::GetEquipIcon(row->IconName);
-  Manager_UI::Instance()->SetQualitySptite(*img_quality, row->Quality);
+  const WeaponData& row = Tables().TryGetWeaponData(newbagItem->Id);
+  text_name->SetText(Line(kEffect + row.ID));
+  text_lv->SetText(std::to_string(newbagItem->Level));
+  text_effect->SetText(std::to_string(row.Damage));
+  img_icon->sprite = Manager_UI::GetEquipIcon(row.IconName);
+  Manager_UI::Instance()->SetQualitySptite(*img_quality, row.Quality);
 }
 
 void UI_StageRewardPanel_New::EquipNewEquipment() {

@@ -17,6 +17,7 @@ class UI_StageRewardPanel_New final : public PopUp {
   void Describe(Fields& fields) override;
   void Created() override;
   void OnEnter() override;
+  void SettleUp() override;
 
  private:
   void SetContent() override;

@@ -50,6 +50,10 @@ void UI_OpenboxPanel::OnExit() {
   node->SetLocalScale(0);
 }
 
+void UI_OpenboxPanel::SettleUp() {
+  for (int& boxes = Medium().boxnum; boxes > 1; --boxes) Unpack();
+}
+
 void UI_OpenboxPanel::SetContent() {
   text_orderDes->SetText(Line(store_text::kLevel));
   text_onemore->SetText(Line(store_text::kOneMore));
@@ -62,16 +66,19 @@ void UI_OpenboxPanel::OpenBox() {
   go_boxOtherinfo->alpha = 0;
   go_boxOtherinfo->takesInput = false;
 
-  const bool isSuper = !Medium().isADNBox;
-  const WeaponData& row = Tables().GetRandomWeapon(isSuper);
-  ShowItem(row, Medium().save->AddEquipToBag(row, 0, true)->Level);
-  img_boxicon->sprite = isSuper ? sp_sbox : sp_nbox;
+  ShowItem(*Unpack());
+  img_boxicon->sprite = Medium().isADNBox ? sp_nbox : sp_sbox;
   RestartRoutine("WaitOpenBoxAnimation", WaitOpenBoxAnimation());
 }
 
-void UI_OpenboxPanel::ShowItem(const WeaponData& row, int level) {
+BagItemPtr UI_OpenboxPanel::Unpack() {
+  return Medium().save->AddEquipToBag(Tables().GetRandomWeapon(!Medium().isADNBox), 0, /*isRandomLevel=*/true);
+}
+
+void UI_OpenboxPanel::ShowItem(const BagItem& item) {
+  const WeaponData& row = Tables().TryGetWeaponData(item.Id);
   text_title->SetText(Line(store_text::kBeforeItemNames + row.ID));
-  text_order->SetText(std::to_string(level));
+  text_order->SetText(std::to_string(item.Level));
   text_damage->SetText(std::to_string(item_stats::BaseStat(row, row.ItemType)));
   text_damageDes->SetText(Tables().GetString(row.PropName));
   img_equipmentIcon->sprite = Manager_UI::GetEquipIcon(row.IconName);

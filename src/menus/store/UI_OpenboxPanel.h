@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/Panel.h"
+#include "core/save/PlayerInformation.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -8,8 +9,6 @@
 #include "menus/store/StoreTexts.h"
 
 namespace game {
-
-struct WeaponData;
 
 /// Opens boxes one at a time: the box shakes and bursts, and shows the item that has gone into the bag. Which boxes,
 /// and at what price, is left on the Manager_Medium by whoever pushes the panel; see GrantReward.
@@ -21,11 +20,15 @@ class UI_OpenboxPanel final : public Panel {
   void Start() override;
   void OnEnter() override;
   void OnExit() override;
+  /// Empties the boxes that are still to come into the bag.
+  void SettleUp() override;
 
  private:
   void SetContent() override;
   void OpenBox();
-  void ShowItem(const WeaponData& row, int level);
+  /// Draws one box's item and puts it into the bag.
+  static BagItemPtr Unpack();
+  void ShowItem(const BagItem& item);
   Routine WaitOpenBoxAnimation();
   void BuyAgain();
   void OnGetButton();

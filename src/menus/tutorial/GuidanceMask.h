@@ -24,6 +24,7 @@ class GuidanceEventPenetrate final : public Behaviour, public PointerFilter {
 class RectGuidanceController final : public Behaviour {
  public:
   Ref<Image> Target;
+  void SetTarget(Ref<Image> element) { Target = std::move(element); }
 
   /// Centres the hole on `Target` and opens it wide.
   void MAwake();

@@ -114,7 +114,7 @@ void NoviceGuidePanel::AimMask(const Ref<Image>& element) {
   Mask->material = assets::Load<Material>("GuideMaterials/RectGuidanceMat");
   if (_rect) _rect->SetEnabled(false);
   _rect = Mask->node->Add<RectGuidanceController>();
-  _rect->Target = element;
+  _rect->SetTarget(element);
   _rect->MAwake();
 }
 
