@@ -60,6 +60,6 @@ void main() {
   lit += keyLight * (gleam * gleam * _Gloss * albedo.a);
   vec4 surface = vec4(mix(lit * tint.rgb, _Flash.rgb, _Flash.a), tint.a);
   if (_Coat > 0.0)
-    surface = vec4(_RimColor.rgb + 0.25 * edge, tint.a * _RimColor.a * (0.12 + 0.85 * smoothstep(0.25, 0.7, edge)));
+    surface = vec4(_RimColor.rgb + 0.25 * edge, tint.a * _RimColor.a * (0.12 + 0.85 * smoothstep(0.42, 0.85, edge)));
   color = vec4(Desaturate(min(surface.rgb, 1.0), grayscale), surface.a);
 }
