@@ -10,7 +10,9 @@ bool IsDrone(const BagItemPtr& item) { return !IsEmpty(item) && item->Tp == eIte
 /// A drone of the bag that has a twin there; null if none has.
 BagItemPtr TwinDrone(const std::vector<BagItemPtr>& bag) {
   for (const BagItemPtr& item : bag) {
-    const auto isTwin = [&](const BagItemPtr& other) { return other != item && IsDrone(other) && other->Id == item->Id; };
+    const auto isTwin = [&](const BagItemPtr& other) {
+      return other != item && IsDrone(other) && other->Id == item->Id;
+    };
     if (IsDrone(item) && std::ranges::any_of(bag, isTwin)) return item;
   }
   return nullptr;
@@ -20,16 +22,12 @@ bool IsDue(const PlayerInformation& record, int step, bool equipmentIsOpen) {
   const auto state = std::ranges::find(record.GuideData, step, &NovData::ID);
   if (state != record.GuideData.end() && state->IsOver) return false;
   switch (step) {
-    case kOpenEquipment:
-      return IsDue(record, kMergeDrones, true) || IsDue(record, kEquipDrone, true);
-    case kMergeDrones:
-      return TwinDrone(record.BagItems) != nullptr;
+    case kOpenEquipment: return IsDue(record, kMergeDrones, true) || IsDue(record, kEquipDrone, true);
+    case kMergeDrones: return TwinDrone(record.BagItems) != nullptr;
     case kEquipDrone:
       return std::ranges::any_of(record.BagItems, IsDrone) && IsEmpty(record.EquipItems.at(slot::kFirstDrone));
-    case kGoBack:
-      return equipmentIsOpen;
-    default:
-      return true;
+    case kGoBack: return equipmentIsOpen;
+    default: return true;
   }
 }
 
@@ -49,8 +47,8 @@ int NextStep(const PlayerInformation& record, int first, int last, bool equipmen
 
 void LayOutBag(PlayerInformation& record) {
   const BagItemPtr twin = TwinDrone(record.BagItems);
-  std::ranges::stable_partition(record.BagItems,
-                                [&](const BagItemPtr& item) { return IsDrone(item) && (!twin || item->Id == twin->Id); });
+  std::stable_partition(record.BagItems.begin(), record.BagItems.end(),
+                        [&](const BagItemPtr& item) { return IsDrone(item) && (!twin || item->Id == twin->Id); });
 }
 
 }  // namespace game::tutorial
