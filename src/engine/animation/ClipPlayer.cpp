@@ -13,7 +13,7 @@ void ClipPlayer::Event::Describe(Fields& fields) { BIND(fields, clip, time, name
 
 void ClipPlayer::Describe(Fields& fields) {
   Poser::Describe(fields);
-  BIND(fields, clip, wrap, events);
+  BIND(fields, clip, wrap, events, tempo);
 }
 
 void ClipPlayer::Loaded() {
@@ -48,13 +48,18 @@ float ClipPlayer::Speed(std::string_view name) const {
 
 void ClipPlayer::SetSpeed(std::string_view name, float speed) {
   speeds_[std::string(name)] = speed;
-  if (IsPlaying(name)) mixer_.Lead()->speed = speed;
+  if (IsPlaying(name)) mixer_.Lead()->speed = Rate(name);
+}
+
+float ClipPlayer::Rate(std::string_view name) const {
+  const auto found = tempo.find(std::string(name));
+  return Speed(name) * (found == tempo.end() ? 1 : found->second);
 }
 
 void ClipPlayer::CrossFade(std::string_view name, std::optional<float> from, float seconds) {
   const AnimationClip* found = FindClip(name);
   if (!found) return;
-  const float speed = Speed(name);
+  const float speed = Rate(name);
   mixer_.Use(PosedModel());
   mixer_.Start({.clip = found, .loops = wrap == Wrap::Loop, .speed = speed, .fadeSeconds = seconds});
   SetPosition(from.value_or(speed < 0 ? found->length : 0));

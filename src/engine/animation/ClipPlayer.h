@@ -33,6 +33,8 @@ class ClipPlayer : public Poser {
   /// For the clips started from now on. One that plays once holds its last frame.
   Wrap wrap = Wrap::Loop;
   std::vector<Event> events;
+  /// A factor on the speed of each clip named here, to fit a gait to a pace it was not made for.
+  std::map<std::string, float> tempo;
 
   bool Has(std::string_view name) const { return FindClip(name) != nullptr; }
   /// In seconds at speed 1; 0 for a missing clip.
@@ -60,6 +62,8 @@ class ClipPlayer : public Poser {
   void Apply(Pose& pose) override;
 
  private:
+  float Rate(std::string_view name) const;
+
   ClipMixer mixer_;
   std::map<std::string, float, std::less<>> speeds_;
 };
