@@ -14,6 +14,8 @@ from kit.family import ASSETS, selected
 SHEET_WIDTH, SHEET_HEIGHT = 1024, 1024
 # Each frame's edge is drawn out this far, so that its neighbours never bleed in when the sheet is shrunk.
 GUTTER = 4
+# Of 255. What is no more opaque than this cannot be seen.
+FAINTEST = 2
 
 # painter: (width, height, frames), gutters included. A picture is named for its painter.
 CELS = {
@@ -74,6 +76,12 @@ def paint(painter, width, height, frame):
     return np.pad(np.round(pixels * 255).astype(np.uint8), ((GUTTER,) * 2, (GUTTER,) * 2, (0, 0)), mode="edge")
 
 
+def inked_part(alpha):
+    """The x, y, width and height of what shows of a frame, with a pixel all round for the filter to fade out in."""
+    rows, columns = np.nonzero(ndimage.binary_dilation(alpha > FAINTEST, np.ones((3, 3))))
+    return [int(n) for n in (columns.min(), rows.min(), np.ptp(columns) + 1, np.ptp(rows) + 1)]
+
+
 def lowest_place(skyline, width):
     """The corner at which something that wide rests nearest the top of the sheet."""
     y, x = min((skyline[x:x + width].max(), x) for x in range(0, SHEET_WIDTH - width + 1, 8))
@@ -89,11 +97,12 @@ def build_sheet():
             x, y = lowest_place(skyline, width)
             skyline[x:x + width] = y + height
             sheet[y:y + height, x:x + width] = paint(painter, width, height, frame)
-            inside = [x + GUTTER, y + GUTTER, width - 2 * GUTTER, height - 2 * GUTTER]
-            places.setdefault(painter.__name__, []).append(inside)
+            left, top, wide, high = x + GUTTER, y + GUTTER, width - 2 * GUTTER, height - 2 * GUTTER
+            ink = inked_part(sheet[top:top + high, left:left + wide, 3])
+            places.setdefault(painter.__name__, []).append({"frame": [left, top, wide, high], "ink": ink})
     folder = ASSETS / "Sprites" / "effects"
     folder.mkdir(parents=True, exist_ok=True)
-    Image.fromarray(sheet).save(folder / "sheet.png", optimize=True)
+    Image.fromarray(sheet[:skyline.max()]).save(folder / "sheet.png", optimize=True)
     lines = [f'  "{name}": {json.dumps(frames)}' for name, frames in sorted(places.items())]
     (folder / "sheet.json").write_text("{\n" + ",\n".join(lines) + "\n}\n")
 

@@ -1,6 +1,7 @@
 #include "platform/CommandLine.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -67,9 +68,24 @@ bool CommandLine::Parse(int argc, const char* const* argv) {
   return false;
 }
 
+namespace {
+
+/// A frame frees megabytes that the next one needs again, and pages that went back to the system in between are slow to
+/// get back. Only a block as large as a picture goes back at once.
+void SettleHeap() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+#endif
+}
+
+}  // namespace
+
 int RunProgram(const std::string& program, const std::function<int()>& body) {
   // A closed pipe or socket must not end the game before it has saved.
   std::signal(SIGPIPE, SIG_IGN);
+  SettleHeap();
   try {
     return body();
   } catch (const std::exception& error) {

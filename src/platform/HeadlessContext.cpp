@@ -20,7 +20,7 @@ EGLConfig ChooseConfig(EGLDisplay display) {
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
                              EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
-                             EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8, EGL_SAMPLES, samples, EGL_NONE};
+                             EGL_DEPTH_SIZE, 24, EGL_SAMPLES, samples, EGL_NONE};
     // clang-format on
     constexpr int kMostConfigs = 64;
     EGLConfig configs[kMostConfigs];

@@ -69,7 +69,7 @@ TEST_F(AudioTest, SoundsLastTheirLengthInRealTimeWithOrWithoutAnOutput) {
 TEST_F(AudioTest, MusicStreamsUnchangedAndLoopsWithoutAGap) {
   const Ref<AudioSource> music = Play("战斗音乐8", /*loop=*/true);
   const Samples heard = Record(music->clip->seconds + 2);
-  const Samples track = Decoder(music->clip->encoded).Read(music->clip->seconds);
+  const Samples track = Decoder(music->clip->ReadFile()).Read(music->clip->seconds);
   // The limiter looks a moment ahead.
   double best = 1e9;
   for (std::size_t delay = 0; delay < 200; delay += Recording::kChannels) {
@@ -84,7 +84,7 @@ TEST_F(AudioTest, MusicStreamsUnchangedAndLoopsWithoutAGap) {
 
 TEST_F(AudioTest, VolumePanMuteAndPauseAreHeard) {
   const Ref<AudioSource> engine = Play("CarEngine", /*loop=*/true);
-  const double inFile = Level(Decoder(engine->clip->encoded).Read(2));
+  const double inFile = Level(Decoder(engine->clip->ReadFile()).Read(2));
   // Shared between two speakers, it is as loud as its file.
   const double full = Level(RecordSettled(2));
   EXPECT_NEAR(20 * std::log10(full * std::sqrt(2) / inFile), 0, 0.5);
@@ -165,14 +165,14 @@ TEST_F(AudioTest, TheLoudestBattleDoesNotClip) {
 TEST_F(AudioTest, EveryClipIsAsLongAsItSays) {
   for (const std::string& path : assets::FindAll("Audio", ".ogg")) {
     const Asset<AudioClip> clip = assets::Load<AudioClip>(path);
-    Decoder decoder(clip->encoded);
+    Decoder decoder(clip->ReadFile());
     decoder.Seek(clip->seconds - 0.05);
     EXPECT_NEAR(decoder.Read(1).size() / decoder.Channels(), 0.05 * decoder.Rate(), 2) << path;
   }
 }
 
 TEST_F(AudioTest, ABrokenClipIsNamed) {
-  files.Write("Audio/cut.ogg", Clip("click")->encoded.substr(0, 200));
+  files.Write("Audio/cut.ogg", Clip("click")->ReadFile().substr(0, 200));
   EXPECT_THAT([] { Clip("cut"); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("Audio/cut.ogg")));
 }
 

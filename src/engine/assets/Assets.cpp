@@ -7,6 +7,7 @@
 #include <map>
 #include <typeindex>
 
+#include "engine/assets/Cache.h"
 #include "engine/scene/Faults.h"
 
 namespace engine {
@@ -98,6 +99,10 @@ std::shared_ptr<const void> Cached(const std::type_info& type, const std::string
   const auto found = cache.find({path, type});
   return found != cache.end() ? found->second
                               : cache.emplace(std::pair{path, std::type_index(type)}, load()).first->second;
+}
+
+void ForgetUnused(const std::type_info& type) {
+  std::erase_if(cache, [&](const auto& entry) { return entry.second.use_count() == 1 && entry.first.second == type; });
 }
 
 }  // namespace assets

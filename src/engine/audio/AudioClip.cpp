@@ -6,12 +6,12 @@
 namespace engine {
 
 Asset<AudioClip> AudioClip::Load(const std::string& path) {
-  const std::string file = path + ".ogg";
-  AudioClip clip{.name = path.substr(path.rfind('/') + 1), .encoded = assets::Read(file)};
+  AudioClip clip{.name = path.substr(path.rfind('/') + 1), .file = path + ".ogg"};
+  std::string encoded = clip.ReadFile();
   try {
-    clip.seconds = Decoder(clip.encoded).Seconds();
+    clip.seconds = Decoder(std::move(encoded)).Seconds();
   } catch (const std::runtime_error& error) {
-    throw FatalError(file + ": " + error.what());
+    throw FatalError(clip.file + ": " + error.what());
   }
   return std::make_shared<AudioClip>(std::move(clip));
 }

@@ -10,10 +10,13 @@ namespace engine {
 struct AudioClip {
   static Asset<AudioClip> Load(const std::string& path);
 
+  /// The bytes to decode. They are not kept: the music alone is several megabytes.
+  std::string ReadFile() const { return assets::Read(file); }
+
   /// The last part of its path.
   std::string name;
   double seconds = 0;
-  std::string encoded;
+  std::string file;
 };
 
 }  // namespace engine

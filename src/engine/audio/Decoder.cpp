@@ -12,7 +12,7 @@
 namespace engine {
 
 struct Decoder::File {
-  std::string_view bytes;
+  std::string bytes;
   ogg_int64_t offset = 0;
   OggVorbis_File vorbis{};
   bool decoding = false;
@@ -37,8 +37,8 @@ struct Decoder::File {
   static long Tell(void* self) { return static_cast<File*>(self)->offset; }
 };
 
-Decoder::Decoder(std::string_view encoded) : file_(std::make_unique<File>()) {
-  file_->bytes = encoded;
+Decoder::Decoder(std::string encoded) : file_(std::make_unique<File>()) {
+  file_->bytes = std::move(encoded);
   const ov_callbacks callbacks{File::Read, File::Seek, nullptr, File::Tell};
   const bool opened = ov_test_callbacks(file_.get(), &file_->vorbis, nullptr, 0, callbacks) == 0;
   if (opened) {

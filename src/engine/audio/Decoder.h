@@ -2,16 +2,16 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace engine {
 
-/// Reads Ogg Vorbis, mono or stereo, from bytes that outlive it.
+/// Reads Ogg Vorbis, mono or stereo,.
 class Decoder {
  public:
   /// Throws if the bytes are anything else.
-  explicit Decoder(std::string_view encoded);
+  explicit Decoder(std::string encoded);
   ~Decoder();
 
   int Channels() const { return channels_; }

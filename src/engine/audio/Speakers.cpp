@@ -30,7 +30,7 @@ class Context {
  public:
   /// Takes the device over, even if it fails. `format` is a list of attributes and their values.
   Context(ALCdevice* device, std::vector<ALCint> format) : device_(device, alcCloseDevice) {
-    format.insert(format.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    format.insert(format.end(), {ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     if (device) context_.reset(alcCreateContext(device, format.data()));
     if (!context_) throw std::runtime_error("OpenAL cannot open its output");
     MakeCurrent();
@@ -71,7 +71,7 @@ class Speakers : public AudioOutput {
 
   void Play(int voice, const Asset<AudioClip>& clip, double from, const Mix& mix) override {
     context_.MakeCurrent();
-    if (clip->seconds > kLongestKeptSeconds) return voices_.at(voice).Stream(clip, from, mix);
+    if (clip->seconds > kLongestKeptSeconds) return voices_.at(voice).Stream(*clip, from, mix);
     voices_.at(voice).Play(BufferOf(clip), from, mix);
   }
 
@@ -110,7 +110,7 @@ class Speakers : public AudioOutput {
   ALuint BufferOf(const Asset<AudioClip>& clip) {
     const auto [entry, isNew] = buffers_.try_emplace(clip);
     if (isNew) {
-      Decoder decoder(clip->encoded);
+      Decoder decoder(clip->ReadFile());
       alGenBuffers(1, &entry->second);
       FillBuffer(entry->second, decoder, clip->seconds);
     }

@@ -56,10 +56,9 @@ void Voice::Play(ALuint buffer, double from, const AudioOutput::Mix& mix) {
   alSourcePlay(source_);
 }
 
-void Voice::Stream(Asset<AudioClip> clip, double from, const AudioOutput::Mix& mix) {
+void Voice::Stream(const AudioClip& clip, double from, const AudioOutput::Mix& mix) {
   Stop();
-  streamed_ = std::move(clip);
-  decoder_ = std::make_unique<Decoder>(streamed_->encoded);
+  decoder_ = std::make_unique<Decoder>(clip.ReadFile());
   mono_ = decoder_->Channels() == 1;
   if (from > 0) decoder_->Seek(from);
   Adjust(mix);
@@ -79,7 +78,6 @@ void Voice::Stop() {
   alSourceRewind(source_);
   alSourcei(source_, AL_BUFFER, AL_NONE);
   decoder_.reset();
-  streamed_.reset();
 }
 
 void Voice::Feed() {

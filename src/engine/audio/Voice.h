@@ -22,7 +22,7 @@ class Voice {
   ~Voice();
 
   void Play(ALuint buffer, double from, const AudioOutput::Mix& mix);
-  void Stream(Asset<AudioClip> clip, double from, const AudioOutput::Mix& mix);
+  void Stream(const AudioClip& clip, double from, const AudioOutput::Mix& mix);
   void Adjust(const AudioOutput::Mix& mix);
   /// Takes a copy of the filter's settings.
   void SetFilter(ALuint filter) const;
@@ -38,7 +38,6 @@ class Voice {
   ALuint source_ = 0;
   std::array<ALuint, kChunks> chunks_{};
   int nextChunk_ = 0;
-  Asset<AudioClip> streamed_;
   std::unique_ptr<Decoder> decoder_;
   bool mono_ = false;
   bool loop_ = false;

@@ -98,7 +98,7 @@ void Emitter::AppendParticle(std::vector<QuadVertex>& vertices, const DrawList& 
   const int frame = random.Range(0, look.sprite.FrameCount()) + FloorToInt(age * framesPerSecond);
   Color color = random.Pick(colors) * Sample(colorOverLife, progress) * (tinted ? tint : kWhite);
   color.a *= Sample(alphaOverLife, progress);
-  patch.AppendTo(vertices, look.sprite.Frame(frame), color);
+  patch.AppendTo(vertices, look.sprite, frame, color);
 }
 
 }  // namespace engine

@@ -8,10 +8,19 @@
 namespace engine {
 namespace {
 
-/// The path of both the picture and the JSON file that lists each cel's frames as [x, y, width, height] in pixels.
+/// The path of both the picture and the JSON file that lists each cel's frames, and the ink within them.
 constexpr const char* kSheet = "Sprites/effects/sheet";
 /// Just above the marks on a road.
 constexpr float kGroundClearance = 0.06f;
+
+/// From [x, y, width, height].
+Bounds2 ReadPixels(const Data& data) {
+  Vec4 pixels;
+  ReadValue(pixels, data);
+  return {{pixels.x, pixels.y}, {pixels.x + pixels.z, pixels.y + pixels.w}};
+}
+
+Bounds2 Within(const Bounds2& pixels, Vec2 size) { return {pixels.min / size, pixels.max / size}; }
 
 }  // namespace
 
@@ -22,15 +31,13 @@ void Cel::Read(const Data& data) {
   const Vec2 sheetSize(sheet_->Width(), sheet_->Height());
   frames_.clear();
   for (const Data& frame : cels[data.String()].List()) {
-    Vec4 pixels;
-    ReadValue(pixels, frame);
-    const Vec2 corner(pixels.x, pixels.y);
-    frames_.push_back({corner / sheetSize, (corner + Vec2(pixels.z, pixels.w)) / sheetSize});
+    const Bounds2 whole = ReadPixels(frame["frame"]);
+    frames_.push_back({Within(whole, sheetSize), Within(ReadPixels(frame["ink"]), whole.max - whole.min)});
   }
   if (frames_.empty()) data.Fail("the picture has no frames");
 }
 
-Bounds2 Cel::Frame(int number) const { return frames_[(number % FrameCount() + FrameCount()) % FrameCount()]; }
+const Cel::Picture& Cel::At(int number) const { return frames_[(number % FrameCount() + FrameCount()) % FrameCount()]; }
 
 void Look::Describe(Fields& fields) { BIND(fields, sprite, blend, order); }
 
@@ -65,6 +72,15 @@ void Patch::AppendTo(std::vector<QuadVertex>& vertices, Bounds2 uv, Color color)
   vertices.push_back({corner + up, uv.min, packed});
   vertices.push_back({corner + up + right, {uv.max.x, uv.min.y}, packed});
   vertices.push_back({corner + right, uv.max, packed});
+}
+
+void Patch::AppendTo(std::vector<QuadVertex>& vertices, const Cel& cel, int frame, Color color) const {
+  const Bounds2 uv = cel.Frame(frame);
+  const Bounds2 ink = cel.Ink(frame);
+  const Vec2 offset = (ink.min + ink.max) / 2.0f - 0.5f;
+  const Vec2 size = ink.max - ink.min;
+  const Patch inked{centre + right * offset.x - up * offset.y, right * size.x, up * size.y};
+  inked.AppendTo(vertices, {glm::mix(uv.min, uv.max, ink.min), glm::mix(uv.min, uv.max, ink.max)}, color);
 }
 
 Vec3 Across(const DrawList& list, Vec3 direction) {

@@ -19,11 +19,20 @@ class Cel {
   const Texture* Sheet() const { return sheet_.get(); }
   int FrameCount() const { return static_cast<int>(frames_.size()); }
   /// The texture coordinates of a frame. The numbers wrap around.
-  Bounds2 Frame(int number) const;
+  Bounds2 Frame(int number) const { return At(number).uv; }
+  /// The part of a frame that is not clear, in fractions from its top left.
+  Bounds2 Ink(int number) const { return At(number).ink; }
 
  private:
+  struct Picture {
+    Bounds2 uv{Vec2(0), Vec2(1)};
+    Bounds2 ink{Vec2(0), Vec2(1)};
+  };
+
+  const Picture& At(int number) const;
+
   Asset<Texture> sheet_;
-  std::vector<Bounds2> frames_{Bounds2{Vec2(0), Vec2(1)}};
+  std::vector<Picture> frames_{Picture{}};
 };
 
 /// How an effect's quads are painted; what particles, ribbons and sprites have in common.
@@ -50,6 +59,8 @@ struct Patch {
   /// Slides toward the eye, looking the same from there, until no corner is under the ground.
   void ClearGround(const DrawList& list);
   void AppendTo(std::vector<QuadVertex>& vertices, Bounds2 uv, Color color) const;
+  /// Leaves out the frame's clear margins, which cost as much to draw as the rest.
+  void AppendTo(std::vector<QuadVertex>& vertices, const Cel& cel, int frame, Color color) const;
 
   Vec3 centre{0};
   /// The whole of its lower and left edges.

@@ -114,6 +114,8 @@ void GraphicsDevice::WarmUp() {
   }
   Upload(frame);
   DrawPasses(frame, {0, 0, 4, 4});
+  // Mesa's compiler holds several megabytes, and is rarely needed again.
+  glReleaseShaderCompiler();
 }
 
 void GraphicsDevice::Upload(const Frame& frame) {

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <map>
 
+#include "engine/assets/Cache.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Faults.h"
 
@@ -236,6 +237,8 @@ class Importer {
 }  // namespace
 
 Asset<Model> Model::Load(const std::string& path) {
+  // The models of scenes that have gone make room for this one.
+  assets::ForgetUnused(typeid(Model));
   const std::string file = path + ".glb";
   const std::string contents = assets::Read(file);
   try {

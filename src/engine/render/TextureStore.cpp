@@ -46,9 +46,11 @@ GLenum FormatOf(const TextureSource& source) { return source.format == Texture::
 void MakeClear(const TextureSource& source) {
   const bool alphaOnly = source.format == Texture::Format::Alpha;
   glTexStorage2D(GL_TEXTURE_2D, 1, alphaOnly ? GL_R8 : GL_RGBA8, source.width, source.height);
-  const std::vector<std::uint8_t> row(source.width * source.Channels());
-  for (int y = 0; y < source.height; ++y) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, source.width, 1, FormatOf(source), GL_UNSIGNED_BYTE, row.data());
+  constexpr int kBand = 32;
+  const std::vector<std::uint8_t> band(static_cast<std::size_t>(kBand) * source.width * source.Channels());
+  for (int y = 0; y < source.height; y += kBand) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, source.width, std::min(kBand, source.height - y), FormatOf(source),
+                    GL_UNSIGNED_BYTE, band.data());
   }
   if (!alphaOnly) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -63,8 +65,9 @@ void UploadPatches(TextureSource& source) {
   }
 }
 
-void SetUp(GLuint sampler, GLint wrap) {
-  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+void SetUp(GLuint sampler, bool hasLevels, bool repeats) {
+  const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, hasLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -73,12 +76,13 @@ void SetUp(GLuint sampler, GLint wrap) {
 
 TextureStore::TextureStore() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  SetUp(clamping_, GL_CLAMP_TO_EDGE);
-  SetUp(repeating_, GL_REPEAT);
+  for (const bool hasLevels : {false, true}) {
+    for (const bool repeats : {false, true}) SetUp(samplers_[hasLevels][repeats], hasLevels, repeats);
+  }
 }
 
 void TextureStore::Bind(const Texture& texture, bool repeats) {
-  glBindSampler(0, repeats ? repeating_ : clamping_);
+  glBindSampler(0, samplers_[!texture.source_->file.empty()][repeats]);
   Bind(texture.source_);
 }
 

@@ -29,8 +29,8 @@ class TextureStore {
   void Bind(const std::shared_ptr<TextureSource>& source);
 
   std::map<std::weak_ptr<TextureSource>, Entry, std::owner_less<>> entries_;
-  GlSampler clamping_;
-  GlSampler repeating_;
+  /// By whether the texture has smaller levels, and then by whether it repeats.
+  GlSampler samplers_[2][2];
   int frame_ = 0;
 };
 

@@ -69,7 +69,9 @@ int ViewRecorder::Skin(const ModelRenderer& wearer, const Mesh& mesh) {
 void ViewRecorder::Finish() {
   std::ranges::stable_sort(pass_.meshes, {}, [](const Frame::MeshDraw& draw) {
     const bool blended = draw.blend != Blend::Opaque;
-    return std::pair(blended, blended ? -draw.depth : draw.depth);
+    // Scenery lies behind whatever stands on it, wherever its middle is.
+    const bool scenery = !blended && draw.mesh->strips.size() > 1;
+    return std::tuple(blended, scenery, blended ? -draw.depth : draw.depth);
   });
   std::ranges::stable_sort(groups_, {}, &Group::order);
   for (Group& group : groups_) {

@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
-constexpr int kSheetSize = 2048;
-constexpr std::size_t kMostSheets = 5;
+constexpr int kSheetSize = 1024;
+/// What may pile up beyond the needs of one frame, when a canvas unit is a pixel or less.
+constexpr float kSparePixels = 2.0f * kSheetSize * kSheetSize;
+constexpr int kTallestShared = 600;
 /// Shelves come in steps of this height, so that glyphs of one size share them.
 constexpr int kShelfStep = 16;
 constexpr int kMostHalvings = 3;
@@ -41,6 +43,33 @@ Bitmap Halve(const Bitmap& source) {
     }
   }
   return half;
+}
+
+/// Lays the glyph over a copy of itself, so that one quad draws both.
+void AddShadow(font::Glyph& glyph, int drop) {
+  std::vector<glm::u8vec4>& pixels = glyph.bitmap.pixels;
+  if (pixels.empty() || drop <= 0) return;
+  const std::size_t shift = static_cast<std::size_t>(drop) * glyph.bitmap.width;
+  pixels.resize(pixels.size() + shift, {255, 255, 255, 0});
+  for (std::size_t i = pixels.size() - 1; i >= shift; --i)
+    pixels[i].a += pixels[i - shift].a * (255 - pixels[i].a) / 255;
+  glyph.bitmap.height += drop;
+  glyph.corner.y -= static_cast<float>(drop);
+}
+
+/// With its edge pixels repeated all round, so that filtering never picks up a neighbour. It goes in bands, which spares
+/// a backdrop one whole copy.
+void WriteFramed(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap) {
+  constexpr int kBand = 128;
+  std::vector<glm::u8vec4> band;
+  for (int top = -1; top <= bitmap.height; top += kBand) {
+    const int rows = std::min(kBand, bitmap.height + 1 - top);
+    band.clear();
+    for (int y = top; y < top + rows; ++y) {
+      for (int x = -1; x <= bitmap.width; ++x) band.push_back(bitmap.At(x, y));
+    }
+    texture.Write(corner.x, corner.y + top + 1, bitmap.width + 2, rows, &band.front().x);
+  }
 }
 
 Coverage CoverageOf(const Bitmap& bitmap, const Insets& borders) {
@@ -73,12 +102,24 @@ Bounds2 InkedPart(const Bitmap& bitmap) {
 void Sheets::Prepare(float pixelsPerUnit) {
   // Not between two canvases of a frame: the first one's quads may still be waiting to be drawn.
   const bool sameFrame = std::exchange(preparedFrame_, Time::Frame()) == Time::Frame();
-  if (pixelsPerUnit == pixelsPerUnit_ && (sameFrame || sheets_.size() <= kMostSheets)) return;
+  if (pixelsPerUnit == pixelsPerUnit_) {
+    if (sameFrame) return;
+    if (!neededPixels_) neededPixels_ = CountPixels();
+    const auto piledUp = static_cast<float>(CountPixels() - *neededPixels_);
+    if (piledUp <= kSparePixels * std::max(pixelsPerUnit * pixelsPerUnit, 1.0f)) return;
+  }
+  neededPixels_.reset();
   pixelsPerUnit_ = pixelsPerUnit;
   sheets_.clear();
   sprites_.clear();
   glyphs_.clear();
   white_.reset();
+}
+
+std::int64_t Sheets::CountPixels() const {
+  std::int64_t pixels = 0;
+  for (const Sheet& sheet : sheets_) pixels += std::int64_t{sheet.texture->Width()} * sheet.texture->Height();
+  return pixels;
 }
 
 const SheetSprite& Sheets::Place(const Sprite& sprite, float pixelsPerTexel) {
@@ -99,11 +140,12 @@ const SheetSprite& Sheets::White() {
   return *white_;
 }
 
-const SheetGlyph& Sheets::Place(char32_t character, int size, float outline) {
+const SheetGlyph& Sheets::Place(char32_t character, int size, float outline, int drop) {
   const int steps = RoundToInt(outline * kOutlineSteps);
-  const auto [entry, isNew] = glyphs_.try_emplace({character, size, steps});
+  const auto [entry, isNew] = glyphs_.try_emplace({character, size, steps, drop});
   if (isNew) {
-    const font::Glyph glyph = font::Draw(character, size, steps / kOutlineSteps);
+    font::Glyph glyph = font::Draw(character, size, steps / kOutlineSteps);
+    AddShadow(glyph, drop);
     const Vec2 extent(glyph.bitmap.width, glyph.bitmap.height);
     if (!glyph.bitmap.pixels.empty()) entry->second = {Pack(glyph.bitmap), {glyph.corner, glyph.corner + extent}};
   }
@@ -124,25 +166,18 @@ std::optional<glm::ivec2> Sheets::FindRoom(Sheet& sheet, glm::ivec2 size) {
 }
 
 SheetRegion Sheets::Pack(const Bitmap& bitmap) {
-  // Its edge pixels are repeated all round, so that filtering never picks up a neighbour.
   const glm::ivec2 size(bitmap.width + 2, bitmap.height + 2);
-  std::vector<glm::u8vec4> framed;
-  framed.reserve(static_cast<std::size_t>(size.x) * size.y);
-  for (int y = -1; y <= bitmap.height; ++y) {
-    for (int x = -1; x <= bitmap.width; ++x) framed.push_back(bitmap.At(x, y));
-  }
-
   for (std::size_t i = 0;; ++i) {
     if (i == sheets_.size()) {
       // A backdrop would take up most of a sheet, so it gets one cut to measure.
-      const glm::ivec2 room = std::max(size.x, size.y) > kSheetSize / 2 ? size : glm::ivec2(kSheetSize);
+      const glm::ivec2 room = size.x > kSheetSize || size.y > kTallestShared ? size : glm::ivec2(kSheetSize);
       sheets_.push_back({std::make_unique<Texture>(room.x, room.y, Texture::Format::Rgba)});
     }
-    const bool suits = size.y <= kSheetSize / 2 || sheets_[i].shelves.empty();
+    const bool suits = size.y <= kTallestShared || sheets_[i].shelves.empty();
     const std::optional<glm::ivec2> corner = suits ? FindRoom(sheets_[i], size) : std::nullopt;
     if (!corner) continue;
     Texture& texture = *sheets_[i].texture;
-    texture.Write(corner->x, corner->y, size.x, size.y, &framed.front().x);
+    WriteFramed(texture, *corner, bitmap);
     const Vec2 whole(texture.Width(), texture.Height());
     const Vec2 topLeft = Vec2(*corner) + 1.0f;
     return {&texture, {(topLeft + Vec2(0, bitmap.height)) / whole, (topLeft + Vec2(bitmap.width, 0)) / whole}};

@@ -58,8 +58,9 @@ class Sheets final : public System {
   /// A sprite that is drawn much smaller than it is comes from a reduced copy, or it would sparkle.
   const SheetSprite& Place(const Sprite& sprite, float pixelsPerTexel);
   const SheetSprite& White();
-  /// A character `size` pixels high, thickened all round by `outline` pixels.
-  const SheetGlyph& Place(char32_t character, int size, float outline);
+  /// A character `size` pixels high, thickened all round by `outline` pixels, over a copy of itself that lies
+  /// `drop` pixels lower.
+  const SheetGlyph& Place(char32_t character, int size, float outline, int drop);
 
  private:
   struct Shelf {
@@ -72,13 +73,16 @@ class Sheets final : public System {
     std::vector<Shelf> shelves;
   };
 
+  std::int64_t CountPixels() const;
   SheetRegion Pack(const Bitmap& bitmap);
   static std::optional<glm::ivec2> FindRoom(Sheet& sheet, glm::ivec2 size);
 
   std::vector<Sheet> sheets_;
   std::map<std::pair<std::string, int>, SheetSprite> sprites_;
-  std::map<std::tuple<char32_t, int, int>, SheetGlyph> glyphs_;
+  std::map<std::tuple<char32_t, int, int, int>, SheetGlyph> glyphs_;
   std::optional<SheetSprite> white_;
+  /// What the first frame after a fresh start took, once it is known.
+  std::optional<std::int64_t> neededPixels_;
   float pixelsPerUnit_ = 0;
   std::int64_t preparedFrame_ = -1;
 };

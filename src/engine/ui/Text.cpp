@@ -72,10 +72,11 @@ void Text::Paint(Painter& painter, float alpha) {
     for (const TypeBlock::Line& line : block.lines) {
       float pen = glm::mix(box.min.x, box.max.x - line.width, align.at.x);
       for (const char32_t character : line.characters) {
-        const Vec2 origin = glm::round(Vec2(pen, baseline) * density) - Vec2(0, std::round(drop * pixels));
+        const Vec2 origin = glm::round(Vec2(pen, baseline) * density);
         pen += LetterWidth(character) * block.size;
         if (character <= ' ') continue;
-        const auto& [region, area] = sheets.Place(character, pixels, (ExtraWeight(character) + thickness) * pixels);
+        const auto& [region, area] =
+            sheets.Place(character, pixels, (ExtraWeight(character) + thickness) * pixels, RoundToInt(drop * pixels));
         if (!region.texture) continue;
         quads.Upright({region.texture}, {(origin + area.min) / density, (origin + area.max) / density}, region.uv,
                       tint);
@@ -88,8 +89,7 @@ void Text::Paint(Painter& painter, float alpha) {
   if (outline > 0) {
     // The outline lies under the letters too, so it fades faster than they do, or fading type would turn dark.
     const Color edge = outlineColor * Color(1, 1, 1, tint.a * tint.a);
-    if (shadow > 0) paintLayer(outline, shadow, edge);
-    paintLayer(outline, 0, edge);
+    paintLayer(outline, shadow, edge);
   }
   paintLayer(0, 0, tint);
 }
