@@ -14,8 +14,8 @@ std::string Armed(int first, int second = 0, int level = 1, const std::string& m
   const auto item = [level](int id) {
     return fmt::format(R"({{"Tp": {}, "Id": {}, "Level": {}, "CostGold": 0}})", id ? 1 : 0, id, id ? level : 0);
   };
-  return fmt::format(R"({{"RaiseOn": true, "EquipItems": [{0}, {2}, {2}, {1}, {2}, {2}]{3}}})", item(first), item(second),
-                     item(0), more);
+  return fmt::format(R"({{"RaiseOn": true, "EquipItems": [{0}, {2}, {2}, {1}, {2}, {2}]{3}}})", item(first),
+                     item(second), item(0), more);
 }
 
 struct StageCase {
@@ -38,14 +38,16 @@ TEST_P(EveryKindOfStageTest, IsWonByTheBot) {
   EXPECT_GT(Medium().currentLevelKillNum, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EveryKindOfStageTest,
-    testing::Values(StageCase{"Normal", 2, eLevelType::Normal}, StageCase{"Cannon", 3, eLevelType::Drive},
-                    StageCase{"Shot", 4, eLevelType::Shot}, StageCase{"Runner", 5, eLevelType::Runner, Armed(5, 0, 10)},
-                    StageCase{"Elite", 6, eLevelType::Elite, Armed(5, 0, 10)}, StageCase{"Mouse", 8, eLevelType::Mouse, Armed(7, 0, 10)},
-                    StageCase{"Dozer", 9, eLevelType::Drive, R"({"CarIndex": 1})"},
-                    StageCase{"Tank", 10, eLevelType::Tank, Armed(7, 0, 10)}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryKindOfStageTest,
+                         testing::Values(StageCase{"Normal", 2, eLevelType::Normal},
+                                         StageCase{"Cannon", 3, eLevelType::Drive},
+                                         StageCase{"Shot", 4, eLevelType::Shot},
+                                         StageCase{"Runner", 5, eLevelType::Runner, Armed(5, 0, 10)},
+                                         StageCase{"Elite", 6, eLevelType::Elite, Armed(5, 0, 10)},
+                                         StageCase{"Mouse", 8, eLevelType::Mouse, Armed(7, 0, 10)},
+                                         StageCase{"Dozer", 9, eLevelType::Drive, R"({"CarIndex": 1})"},
+                                         StageCase{"Tank", 10, eLevelType::Tank, Armed(7, 0, 10)}),
+                         testing::PrintToStringParamName());
 
 TEST_F(BattleBotTest, TakesTheBetterGunAndSavesTheAirStrikeForTheElite) {
   EnterBattle(6, Armed(1, 5, 1, R"(, "GunInBattle": 0, "talentLvList": [0, 0, 1, 0, 0, 0, 0, 0, 0])"));

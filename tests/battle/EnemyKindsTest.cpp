@@ -55,7 +55,10 @@ const std::vector<Kind> kElites{
     {"Elite", {Move, Attack, BacktoTop, Attack}, {eZombieType::Elite}, "WaveTrap"},
     {"SixFeet", {Move, StayTop, RushAtk, BacktoTop, StayTop}, {eZombieType::Elite}, "GiantAtkEff"},
     {"Scorpion", {Move, Attack, BacktoTop, Attack}, {eZombieType::Elite}, "ForkFire"},
-    {"BigSpider", {Move, SpawnSmallSpider, StayTop, BacktoTop, SpawnSmallSpider}, {eZombieType::Elite}, "Enemy_SmallSpider"},
+    {"BigSpider",
+     {Move, SpawnSmallSpider, StayTop, BacktoTop, SpawnSmallSpider},
+     {eZombieType::Elite},
+     "Enemy_SmallSpider"},
     {"BigHand", {Move, RushAtk, BacktoTop, RushAtk}, {eZombieType::Elite}, "AimSprite"},
     {"Pillar", {Move, Idle, Attack, StayTop, DeepDown, BacktoTop, Idle}, {eZombieType::Elite}, "BigPosionTrap"},
 };

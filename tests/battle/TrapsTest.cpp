@@ -137,7 +137,8 @@ TEST_F(TrapsTest, PodsLandAsThreePoolsOrThreeSpiders) {
     Do("wait 0.1");
     EXPECT_EQ(Waves().LiveEnemys.size(), hatch ? 3 : 0);
     EXPECT_EQ(pods->GetAllInChildren<Collider>().size(), hatch ? 0 : 3);
-    for (const Ref<Collider>& pool : pods->GetAllInChildren<Collider>()) EXPECT_LE(std::abs(pool->node->Position().x), 8);
+    for (const Ref<Collider>& pool : pods->GetAllInChildren<Collider>())
+      EXPECT_LE(std::abs(pool->node->Position().x), 8);
     ObjectPool::Instance()->CollectObject(pods);
     Waves().BattleStop();
   }

@@ -72,7 +72,10 @@ TEST(ItemStats, UpgradesGetDearerInStepsAndCountAsLevels) {
   struct Case {
     int level, gold, cost, capacity;
   };
-  for (const Case& c : {Case{1, 0, 300, 200}, {3, 399, 300, 450}, {1, 19'900, 300, 10'150}, {1, 20'000, 600, 10'200},
+  for (const Case& c : {Case{1, 0, 300, 200},
+                        {3, 399, 300, 450},
+                        {1, 19'900, 300, 10'150},
+                        {1, 20'000, 600, 10'200},
                         {1, 30'000, 900, 15'200}}) {
     const BagItem item{eItemType::Weapon, 1, c.level, c.gold};
     EXPECT_EQ(item_stats::UpgradeCost(row, item), c.cost) << c.gold;
@@ -129,9 +132,11 @@ TEST_F(EquipmentTest, TheTotalsAndTheSoldierFollowWhatIsWorn) {
   EXPECT_THAT(totals(), ElementsAre("100", "100", "0%", "0"));
 
   Do({"drag BagRoot/#1 Slot4", "drag BagRoot/#2 Slot1", "drag BagRoot/#3 Slot5", "drag Slot0 BagRoot/#1", "wait 0.1"});
-  EXPECT_THAT(std::stoi(TextOf("text_equipedAtk")), testing::AllOf(testing::Gt(100), testing::Lt(Row(kShotgun).Damage)));
+  EXPECT_THAT(std::stoi(TextOf("text_equipedAtk")),
+              testing::AllOf(testing::Gt(100), testing::Lt(Row(kShotgun).Damage)));
   Do("wait 0.5");
-  EXPECT_THAT(totals(), ElementsAre(std::to_string(Row(kShotgun).Damage), std::to_string(100 + Row(kVest).Hp * 11 / 10), "8.1%", std::to_string(Row(kGunDrone).Damage)));
+  EXPECT_THAT(totals(), ElementsAre(std::to_string(Row(kShotgun).Damage), std::to_string(100 + Row(kVest).Hp * 11 / 10),
+                                    "8.1%", std::to_string(Row(kGunDrone).Damage)));
   EXPECT_TRUE(soldier->IsPlaying("USP_JM"));
 
   Do({"drag BagRoot/#0 Slot0", "wait 0.6"});
@@ -146,7 +151,8 @@ TEST_F(EquipmentTest, ADragLightsTheSlotsAndTwinsThatWouldTakeIt) {
     GetDriver().Down(from);
     GetDriver().Move(from + Vec2(0, -60));
     std::vector<std::string> lit;
-    for (const char* path : {"Slot0/Combine", "Slot3/Combine", "Slot4/Combine", "BagRoot/#1/Combine", "BagRoot/#2/Combine"}) {
+    for (const char* path :
+         {"Slot0/Combine", "Slot3/Combine", "Slot4/Combine", "BagRoot/#1/Combine", "BagRoot/#2/Combine"}) {
       if (Sees(path)) lit.emplace_back(path);
     }
     if (Object("CombineArrow")) lit.emplace_back("arrow");
@@ -154,14 +160,15 @@ TEST_F(EquipmentTest, ADragLightsTheSlotsAndTwinsThatWouldTakeIt) {
     GetDriver().Up();
     return lit;
   };
-  EXPECT_THAT(litWhileDragging("BagRoot/#0"), ElementsAre("Slot0/Combine", "Slot3/Combine", "BagRoot/#2/Combine", "arrow"));
+  EXPECT_THAT(litWhileDragging("BagRoot/#0"),
+              ElementsAre("Slot0/Combine", "Slot3/Combine", "BagRoot/#2/Combine", "arrow"));
   EXPECT_THAT(litWhileDragging("BagRoot/#1"), ElementsAre("Slot4/Combine"));
   EXPECT_FALSE(Sees("Slot4/Combine") || Sees("DragImage") || Sees("SeletcImage"));
 }
 
 TEST_F(EquipmentTest, TwinsMergeAfterHalfASecondAndAreLockedMeanwhile) {
-  for (const char* meanwhile : {"wait 0.3", "drag BagRoot/#0 Slot0", "drag BagRoot/#1 Slot0", "drag BagRoot/#2 BagRoot/#0",
-                                "drag Slot0 BagRoot/#1", "tap BagRoot/#0"}) {
+  for (const char* meanwhile : {"wait 0.3", "drag BagRoot/#0 Slot0", "drag BagRoot/#1 Slot0",
+                                "drag BagRoot/#2 BagRoot/#0", "drag Slot0 BagRoot/#1", "tap BagRoot/#0"}) {
     SCOPED_TRACE(meanwhile);
     OpenWith({Item(kSniper, 2, 300), Item(kSniper, 3), Item(kSniper)});
     Do({"drag BagRoot/#0 BagRoot/#1", meanwhile});

@@ -10,7 +10,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-
 class TalentTest : public support::GameTest {
  protected:
   void OpenWith(const std::string& save) {

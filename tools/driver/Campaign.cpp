@@ -72,8 +72,7 @@ class Campaign {
     BattleReport report;
     const double start = Time::Now();
     const int killsBefore = Medium().currentLevelKillNum;
-    PlayBattle(driver_, kLongestBattle,
-               {.standsStill = who_ == Campaigner::Still},
+    PlayBattle(driver_, kLongestBattle, {.standsStill = who_ == Campaigner::Still},
                [&](const Glance& glance) { report.Watch(glance, start); });
     if (IsInBattle()) throw std::runtime_error(fmt::format("stage {} does not end", Record().stage));
     report.won = TopPanel() == "UIBattleEndPanel";

@@ -48,8 +48,7 @@ Json Battle() {
 
   Json enemies = Json::array();
   for (const auto& enemy : game::WaveManager::Instance()->LiveEnemys) {
-    enemies.push_back(
-        {{"kind", enemy->node->name}, {"hp", enemy->NowHp}, {"position", PositionOf(*enemy)}});
+    enemies.push_back({{"kind", enemy->node->name}, {"hp", enemy->NowHp}, {"position", PositionOf(*enemy)}});
   }
   return {{"stage", game::Medium().currentSelectLevel},
           {"hp", player->HP},

@@ -22,7 +22,8 @@ void Manager_Medium::ResetBoxRate() {
 }
 
 int Manager_Medium::GetZombieMoney(eZombieType /*type*/) const {
-  return TruncToInt(std::max(MoneyTalent * static_cast<float>(WaveManager::Instance()->DieMoney) * (buff_moneyCoe + 1), 1.0f));
+  return TruncToInt(
+      std::max(MoneyTalent * static_cast<float>(WaveManager::Instance()->DieMoney) * (buff_moneyCoe + 1), 1.0f));
 }
 
 int Manager_Medium::GetCurrentLevelEndGold(bool isWin) { return isWin ? WaveManager::Instance()->GoldReward : 0; }

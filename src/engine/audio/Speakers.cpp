@@ -30,7 +30,8 @@ class Context {
  public:
   /// Takes the device over, even if it fails. `format` is a list of attributes and their values.
   Context(ALCdevice* device, std::vector<ALCint> format) : device_(device, alcCloseDevice) {
-    format.insert(format.end(), {ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    format.insert(format.end(),
+                  {ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     if (device) context_.reset(alcCreateContext(device, format.data()));
     if (!context_) throw std::runtime_error("OpenAL cannot open its output");
     MakeCurrent();

@@ -57,8 +57,8 @@ void AddShadow(font::Glyph& glyph, int drop) {
   glyph.corner.y -= static_cast<float>(drop);
 }
 
-/// With its edge pixels repeated all round, so that filtering never picks up a neighbour. It goes in bands, which spares
-/// a backdrop one whole copy.
+/// With its edge pixels repeated all round, so that filtering never picks up a neighbour. It goes in bands, which
+/// spares a backdrop one whole copy.
 void WriteFramed(Texture& texture, glm::ivec2 corner, const Bitmap& bitmap) {
   constexpr int kBand = 128;
   std::vector<glm::u8vec4> band;
