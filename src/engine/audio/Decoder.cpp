@@ -56,7 +56,7 @@ double Decoder::Seconds() const {
   constexpr std::size_t kPageHeaderBytes = 27;
   const std::size_t lastPage = file_->bytes.rfind(kPageMark, file_->bytes.size() - kPageHeaderBytes);
   std::uint64_t samples = 0;
-  const std::string_view count = file_->bytes.substr(lastPage + kPageMark.size() + 1, sizeof(samples));
+  const std::string count = file_->bytes.substr(lastPage + kPageMark.size() + 1, sizeof(samples));
   for (auto byte = count.rbegin(); byte != count.rend(); ++byte)
     samples = samples << 8 | static_cast<std::uint8_t>(*byte);
   return static_cast<double>(static_cast<std::int64_t>(samples)) / Rate();

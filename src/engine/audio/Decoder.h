@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Reads Ogg Vorbis, mono or stereo,.
+/// Reads Ogg Vorbis, mono or stereo.
 class Decoder {
  public:
   /// Throws if the bytes are anything else.
