@@ -26,10 +26,19 @@ constexpr int kStage = 47;
 constexpr double kFrameSeconds = 1.0 / driver::Driver::kFramesPerSecond;
 const Vec3 kInView{1, 0, -25};
 
+/// With its scenes. An offer may open over it at once.
+bool HasCome(const std::string& panel) {
+  const Ref<Manager_UI> ui = Manager_UI::Existing();
+  return ui && !ui->Stack().empty() && ui->Stack().front()->node->name == panel && !Scenes::Current().IsChanging();
+}
+
 /// From the request until the panel has been drawn over its scenes, in frames of a window that holds 60 a second.
 double TimeChange(FrameTimer& timer, const std::function<void()>& request, const std::string& panel) {
   double seconds = std::max(timer.Frame(request), kFrameSeconds);
-  while (!Playthrough::Shows(panel)) seconds += std::max(timer.Frame(), kFrameSeconds);
+  while (!HasCome(panel)) {
+    if (seconds > Playthrough::kPatience) throw std::runtime_error(panel + " does not come");
+    seconds += std::max(timer.Frame(), kFrameSeconds);
+  }
   // The frame after it starts what the scene has brought.
   return (seconds + std::max(timer.Frame(), kFrameSeconds)) / kFrameSeconds;
 }
@@ -47,7 +56,7 @@ void SceneChanges(benchmark::State& state) {
       frames["menu to battle"].push_back(TimeChange(
           timer, [] { Playthrough::LoadBattle(kStage); }, "UIBattlePanel"));
       frames["battle to menu"].push_back(TimeChange(
-          timer, [] { Medium().LoadMainScene(); }, "UIFlyRewardPanel"));
+          timer, [] { Medium().LoadMainScene(); }, "UIMainPanel"));
     }
     for (const auto& [change, counts] : frames) Report(kChanges, change, Median(counts), AtMost(kChangeBudget));
   }

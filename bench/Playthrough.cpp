@@ -16,7 +16,6 @@ namespace {
 
 using namespace game;
 
-constexpr double kPatience = 5;
 constexpr double kEntranceSeconds = 1.2;
 
 /// The stretch of the road on which the crowd is counted, and onto which newcomers are put.

@@ -14,6 +14,9 @@ std::string Veteran(int stage, int gun);
 /// One run of the game on a throw-away save.
 class Playthrough {
  public:
+  /// The seconds after which a panel that has not come never will.
+  static constexpr double kPatience = 5;
+
   /// Launches with the save's members changed by that JSON object; with none, as a new player. Runs no frame.
   explicit Playthrough(const std::string& save = {});
 
