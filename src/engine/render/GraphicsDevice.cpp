@@ -13,6 +13,8 @@ namespace {
 
 /// The most light that a lamp adds, in daylights.
 constexpr float kLampLimit = 2.2f;
+/// A software rasteriser starts on nothing until it is flushed, so its threads are handed the meshes in lots this big.
+constexpr int kIndicesInLot = 3 * 9000;
 const ShaderParameters kNoParameters;
 
 /// The inverse of the shaders' square root.
@@ -160,7 +162,14 @@ void GraphicsDevice::DrawPasses(const Frame& frame, PixelRect area) {
       glDepthRangef(static_cast<float>(slice) / slices, static_cast<float>(slice + 1) / slices);
       glEnable(GL_CULL_FACE);
       glDepthMask(GL_TRUE);
-      for (const Frame::MeshDraw& draw : pass.meshes) DrawMesh(draw, pass.view);
+      int unflushed = 0;
+      for (const Frame::MeshDraw& draw : pass.meshes) {
+        DrawMesh(draw, pass.view);
+        unflushed += static_cast<int>(draw.indexCount);
+        if (unflushed < kIndicesInLot) continue;
+        glFlush();
+        unflushed = 0;
+      }
     }
 
     glDisable(GL_CULL_FACE);
