@@ -4,6 +4,7 @@
 #include "core/framework/Manager_UI.h"
 #include "core/manager/Manager_Medium.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "support/BattleTest.h"
 
@@ -106,6 +107,8 @@ TEST_F(BattleFlow, ADeathThatIsGivenUpKeepsWhatWasPickedUp) {
   Log();
   Do("tap btn_retry");
   Try("tap btn_retry");
+  // The video of a revive that finishes when the battle has already been given up.
+  EventCenter::Broadcast(eEventTypeEnum::Revive);
   EXPECT_THAT(Results(), ElementsAre("0"));
   Do("wait 1");
   EXPECT_THAT(State()["panels"], ElementsAre("UIBattlePanel", "UIBattleEndPanel"));
@@ -120,6 +123,33 @@ TEST_F(BattleFlow, ADeathThatIsGivenUpKeepsWhatWasPickedUp) {
   EXPECT_EQ(Record().stage, before.stage);
   ASSERT_EQ(Record().BagItems.size(), before.BagItems.size() + 1);
   EXPECT_EQ(Record().BagItems.back()->Level, 2);
+
+  ASSERT_TRUE(WaitUntil([this] { return TopPanel() != "UIBattleEndPanel"; }, 2));
+  ASSERT_EQ(TopPanel(), "UIBattlePanel") << "the road is still there, on the way to the menu";
+  EXPECT_EQ(Fighter().HP, 0);
+  EXPECT_FALSE(Fighter().node->IsActive());
+}
+
+TEST_F(BattleFlow, TheItemsOfTheBoxesFillTheListRowByRow) {
+  // The boxes, the height of the list, and where the eighth item leaves it scrolled.
+  const std::tuple<int, float, float> cases[] = {{9, 618, 1}, {13, 814, 0}};
+  for (const auto& [boxes, height, scrolled] : cases) {
+    SCOPED_TRACE(boxes);
+    EnterEmptyRoad(2);
+    Medium().currentStageBoxLvList.assign(boxes, 1);
+    EventCenter::Broadcast(eEventTypeEnum::CreateDoor, -45.0f);
+    Do({"until UIBattleEndPanel 10", "wait 0.5"});
+    EXPECT_FALSE(Try("tap btn_one")) << "the buttons wait for the last item";
+
+    Do("wait 1.5");
+    const Ref<Node> list = Scenes::Current().Find("rect_reward");
+    EXPECT_EQ(RectOf(list).Size().y, height);
+    int shown = 0;
+    for (int i = 0; i < list->ChildCount(); ++i) shown += list->Child(i)->IsActive();
+    EXPECT_EQ(shown, boxes);
+    EXPECT_NEAR(Scenes::Current().Find("scrollRect_reward")->Get<ScrollView>()->NormalizedPosition().y, scrolled, 1e-4);
+    EXPECT_TRUE(Try("tap btn_one"));
+  }
 }
 
 TEST_F(BattleFlow, NothingFightsOnOrWinsForAPlayerWhoHasGivenUp) {

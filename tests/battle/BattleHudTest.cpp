@@ -80,6 +80,19 @@ TEST_F(BattleHud, LiftingTheFingerSlowsTimeOnlyWhileEnemiesLive) {
   EXPECT_FALSE(Sees("CoverImage"));
 }
 
+TEST_F(BattleHud, TheTintGoesWithTheSlowMotionEvenIfTheFingerLiftsAtOnce) {
+  EnterEmptyRoad(1, Armed(4, 2, 0, true));
+  Spawn("Walker");
+  Do({"down 360 900", "up", "wait 0.6"});
+  ASSERT_TRUE(Sees("CoverImage"));
+  // The last enemy goes while the tint is still fading, and the finger lifts before it has.
+  Do("down 360 900");
+  Waves().BattleStop();
+  Do({"wait 0.1", "up", "wait 0.4"});
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Sees("CoverImage"));
+}
+
 TEST_F(BattleHud, APlayerWhoDoesNothingGetsTheSlowMotionIfItIsOn) {
   for (const bool on : {true, false}) {
     EnterEmptyRoad(1, Armed(4, 0, 0, on));
