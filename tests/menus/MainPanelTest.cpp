@@ -67,6 +67,22 @@ TEST_F(CarouselTest, OpensOnTheTopStageWithItsPlaceInTheSection) {
   }
 }
 
+// The cells of indices 1 and 3 stand a little nearer to that of index 2 when they are first laid out, wherever that is.
+TEST_F(CarouselTest, TheFirstCellsMakeRoomForTheCellOfStageOne) {
+  constexpr float kShift = 16;
+  for (const auto& [stage, narrowing] : {std::pair{4, 2 * kShift}, {5, kShift}}) {
+    SCOPED_TRACE(stage);
+    Kill();
+    std::filesystem::remove(dataFolder.Path() / "data");
+    LaunchAtStage(stage);
+    std::vector<Ref<StageInfo>> cells = Scenes::Current().FindAll<StageInfo>();
+    std::ranges::sort(cells, {}, &StageInfo::Stage);
+    const auto x = [&](int place) { return RectOf(cells.at(place)).AnchoredPosition().x; };
+    const float step = x(6) - x(5);
+    EXPECT_NEAR(x(1) - x(0), step - narrowing, 0.01f);
+  }
+}
+
 TEST_F(CarouselTest, AFlingRunsOnThenSnapsAndChangesTheRoad) {
   LaunchAtStage(27);
   Log();

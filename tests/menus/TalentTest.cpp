@@ -30,6 +30,7 @@ TEST_F(TalentTest, ADrawUnlocksATalentAndRaisesThePrice) {
   OpenWith(R"({"money": 150, "talentLvList": [3, 3, 3, 0, 3, 3, 3, 3, 3]})");
   EXPECT_EQ(TextOf("text_upgrademoney"), "150");
   EXPECT_FALSE(Sees("Talent3/Description"));
+  EXPECT_FALSE(Sees("Talent3/Plate"));
 
   Do({"tap btn_Upgrade", "wait 0.4", "tap btn_Upgrade", "wait 0.4"});
   EXPECT_EQ(Record().money, 150);
@@ -37,6 +38,7 @@ TEST_F(TalentTest, ADrawUnlocksATalentAndRaisesThePrice) {
   EXPECT_EQ(std::ranges::count(LogNames("sound"), "嘀嘀嘀"), 10);
   EXPECT_EQ(Record().money, 0);
   EXPECT_EQ(TextOf("Talent3/Level"), "LV.1");
+  EXPECT_TRUE(Sees("Talent3/Plate"));
   EXPECT_EQ(TextOf("text_upgrademoney"), "156");
   EXPECT_EQ(TextOf("text_uptalentDes"), "Gun damage：");
   EXPECT_FALSE(Sees("text_nextnum"));

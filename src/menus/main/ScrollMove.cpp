@@ -33,7 +33,9 @@ void ScrollMove::initScrollview(CallBackFunc initFunc, int totalCount, int start
   Utils::FillGrid(gridRect, instantiatCount, [this](const Ref<Node>& cell, int, int place, bool) {
     const int index = upIndex + place;
     pool.push_back(cell);
-    Place(cell, index);
+    // The cells of indices 1 and 3 make room for that of index 2 as if it were the centre, which it is when the row
+    // starts at 0; elsewhere the centre's own neighbours are set right by SetItemAlpha below.
+    Place(cell, index, index == 1 ? -_offset : index == 3 ? _offset : 0);
     _CallBackFunc(cell, index);
   });
   gridRect->SetAnchoredX(-itemWidth * static_cast<float>(upIndex));

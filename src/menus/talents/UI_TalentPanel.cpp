@@ -33,7 +33,7 @@ constexpr float kHintSeconds = 3;
 REGISTER_COMPONENT(TalentCard);
 REGISTER_COMPONENT(UI_TalentPanel);
 
-void TalentCard::Describe(Fields& fields) { BIND(fields, Icon, Level, LevelText, Description); }
+void TalentCard::Describe(Fields& fields) { BIND(fields, Icon, Level, Plate, LevelText, Description); }
 
 std::vector<int> TalentCandidates(const std::vector<int>& levels) {
   const int lowest = *std::min_element(levels.begin(), levels.begin() + kTalentCount);
@@ -90,7 +90,9 @@ void UI_TalentPanel::ShowTalent(int talent) {
   TalentCard& card = *trans_talents.at(talent);
   card.node->Get<Image>()->sprite = unlocked ? unlockedCard : lockedCard;
   card.Icon->sprite = unlocked ? sp_talentIcon.at(talent) : sp_locktalent;
+  // A locked card keeps its name to itself, and an empty strip would look like a name gone missing.
   card.Description->node->SetActive(unlocked);
+  card.Plate->SetActive(unlocked);
   card.Level->SetActive(unlocked);
   card.LevelText->SetText(Format("LV.{0}", level));
 }

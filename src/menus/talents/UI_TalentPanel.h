@@ -17,8 +17,8 @@ namespace game {
 class TalentCard final : public Component {
  public:
   Ref<Image> Icon;
-  /// The badge that bears `LevelText`.
-  Ref<Node> Level;
+  /// The badge that bears `LevelText`, and the strip under `Description`.
+  Ref<Node> Level, Plate;
   Ref<Text> LevelText, Description;
 
   void Describe(Fields& fields) override;
