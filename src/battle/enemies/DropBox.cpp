@@ -1,6 +1,7 @@
 #include "battle/enemies/DropBox.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/manager/Manager_Medium.h"
 #include "engine/effects/ParticleSystem.h"
@@ -47,7 +48,10 @@ void DropBox::ShowBox(bool /*isElite*/) {
 void DropBox::Update() {
   if (!NeedRotate) return;
   Box->TurnSelf(kTurnPerFrame);
-  if (std::abs(Time::Scale()) <= kPausedScale) par->Simulate(Time::RealDelta(), ParticleSystem::Reach::Alone);
+  const double now = Time::RealNow();
+  const auto sinceLastFrame = static_cast<float>(now - std::exchange(_timeAtLastFrame, now));
+  // Paused, the halo would stand still; it is moved on by hand on real time.
+  if (std::abs(Time::Scale()) <= kPausedScale) par->Simulate(sinceLastFrame, ParticleSystem::Reach::Alone);
 }
 
 void DropBox::GetBoxInfo() { Medium().currentStageBoxLvList.push_back(Chance().Range(1, kBoxLevels + 1)); }

@@ -28,6 +28,9 @@ class DropBox final : public Behaviour {
   Ref<ParticleSystem> par, quan;
   bool NeedRotate = false;
   Tween scale, move;
+  /// The real time of this box's latest spin frame. It outlasts a trip to the pool, so the first frame of the next show
+  /// makes up for the time away.
+  double _timeAtLastFrame = 0;
 };
 
 }  // namespace game
