@@ -26,12 +26,16 @@ void LuckyCard::Describe(Fields& fields) { BIND(fields, Icon, Cover, Amount, won
 
 void LuckyCard::Close(int multiple) {
   Cover->SetActive(true);
+  Icon->SetAlpha(1);
   Amount->SetText("x" + std::to_string(multiple));
 }
 
 void LuckyCard::TurnOver(int amount, bool won) {
   constexpr float kFlipSeconds = 0.25f;
+  // What might have been is shown, but faintly, so that the eye stays on what was won.
+  constexpr float kMissedIconAlpha = 0.5f;
   Cover->SetActive(false);
+  Icon->SetAlpha(won ? 1 : kMissedIconAlpha);
   Amount->SetText(std::to_string(amount));
   node->Get<Image>()->sprite = won ? wonFace : missedFace;
   node->SetLocalScale({0, 1, 1});

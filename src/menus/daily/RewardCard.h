@@ -35,7 +35,7 @@ class LuckyCard final : public Behaviour {
   void SetCurrency(Asset<Sprite> icon) { Icon->sprite = std::move(icon); }
   /// Face down, with the stake's multiple on its back.
   void Close(int multiple);
-  /// A card that was not won has a plainer face.
+  /// A card that was not won has a plainer face and a fainter prize.
   void TurnOver(int amount, bool won);
 
   void Describe(Fields& fields) override;
