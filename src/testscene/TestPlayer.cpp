@@ -27,6 +27,12 @@ constexpr float kStraySeconds = 0.3f;
 
 bool ShowsAim(WeaponEnum type) { return type < weapon::kLaserGun || type > weapon::kHeavyMachineGun; }
 
+/// The range rolls for a critical hit wherever a battle does, only against a chance of none, so that a seed draws the
+/// same spreads and delays as it would for the soldier.
+float Uncritical(float damage) {
+  return RollCrit(damage, TestDamage::GetPlayerCurrentCrit(), TestDamage::GetCritDamage()).damage;
+}
+
 }  // namespace
 
 void TestPlayer::Describe(Fields& fields) {
@@ -63,13 +69,15 @@ void TestPlayer::Fire() {
   if (Type() > weapon::kHeavyMachineGun) return Flare();
 
   FlashMuzzle();
-  const ShotInfo shot = MakeShot(fireDamage * (1 + buff_updamage));
+  ShotInfo shot = MakeShot(fireDamage * (1 + buff_updamage));
   switch (Type()) {
     case weapon::kRocketLauncher:
+      shot.damage = Uncritical(shot.damage);
       return prefab_rocket->Clone(trans_fire->Position(), kNoRotation)->Get<TestBullet>()->InitBullet(shot);
-    case weapon::kLaserGun: return BurnRay(trans_playFireeffect->Position(), node->Forward(), shot.range, shot.damage);
+    case weapon::kLaserGun:
+      return BurnRay(trans_playFireeffect->Position(), node->Forward(), shot.range, Uncritical(shot.damage));
     case weapon::kStunGun: return FireBolt(shot.damage);
-    case weapon::kFlamethrower: return fireArea->Damage(shot.damage, false);
+    case weapon::kFlamethrower: return fireArea->Damage(Uncritical(shot.damage), false);
     default: return FirePellets(shot);
   }
 }
@@ -79,10 +87,12 @@ void TestPlayer::FirePellets(const ShotInfo& shot) {
   const int pellets = scattered || Type() == weapon::kRifle ? weapon_current->Num : 1;
   for (int i = 0; i < pellets; ++i) {
     const float yaw = Chance().Range(-weapon_current->Angle / 2, weapon_current->Angle / 2);
-    const auto launch = [this, shot, yaw, bullet = NextBullet()] {
+    ShotInfo pellet = shot;
+    pellet.damage = Uncritical(shot.damage);
+    const auto launch = [this, pellet, yaw, bullet = NextBullet()] {
       bullet->SetPose(trans_fire->Position(), FromEuler({0, yaw, 0}));
       bullet->SetActive(true);
-      bullet->Get<TestBullet>()->InitBullet(shot);
+      bullet->Get<TestBullet>()->InitBullet(pellet);
     };
     AfterPelletDelay(*this, i, scattered, fireRate, launch);
   }

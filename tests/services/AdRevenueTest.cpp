@@ -83,7 +83,11 @@ TEST_F(AdRevenue, TheLookupIsRetriedEveryFiveSecondsUntilItNamesACountry) {
 
   CountAdsUpTo(61);
   EXPECT_THAT(Amounts(), ElementsAre(0.225));
+  const std::size_t asked = server.Requests().size();
+  CountAdsUpTo(100);
+  EXPECT_THAT(Amounts(), ElementsAre(0.45));
   EXPECT_EQ(Http().InFlight(), 0);
+  EXPECT_EQ(server.Requests().size(), asked) << "the country is kept";
 }
 
 TEST_F(AdRevenue, WithoutAHostNoLookupStarts) {

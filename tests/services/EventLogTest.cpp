@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <thread>
 
 #include "engine/base/Format.h"
@@ -12,6 +15,24 @@ using namespace game;
 using support::TlsServer;
 
 using EventLog = support::ServicesTest;
+
+/// Lives in another time zone for as long as it exists.
+class Abroad {
+ public:
+  explicit Abroad(const char* zone)
+      : _home(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  Abroad(const Abroad&) = delete;
+  ~Abroad() {
+    _home ? setenv("TZ", _home->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> _home;
+};
 
 TEST_F(EventLog, PostsBothRecordsMemberByMember) {
   TlsServer server;
@@ -46,6 +67,25 @@ TEST_F(EventLog, PostsBothRecordsMemberByMember) {
   }
   EXPECT_THAT(bodies,
               testing::UnorderedElementsAre(stage, event("q广告_双倍结算", "video"), event("q广告_双倍结算", "")));
+}
+
+TEST_F(EventLog, StampsARecordWithTheMomentWhereverThePlayerLives) {
+  // The driver starts at ten in the morning by the zone's clock, which is a different moment in each zone.
+  constexpr std::int64_t kTenUniversal = 1803895200;
+  constexpr std::int64_t kHour = 3600;
+  const std::pair<const char*, std::int64_t> zones[] = {
+      {"UTC0", kTenUniversal}, {"CST-8", kTenUniversal - 8 * kHour}, {"EST5", kTenUniversal + 5 * kHour}};
+  for (const auto& [zone, created] : zones) {
+    SCOPED_TRACE(zone);
+    const Abroad abroad(zone);
+    LaunchToMenu();
+    Log();
+    LogServerManager::Instance->LogStringEvent("幸运卡");
+    LogServerManager::Instance->LogMissionPassEvent("关卡7", 0);
+    const support::Json records = Log("event");
+    ASSERT_EQ(records.size(), 2);
+    for (const support::Json& record : records) EXPECT_NEAR(record["params"]["created"], created, 60);
+  }
 }
 
 TEST_F(EventLog, TheGamesFramesCarryARequestAndItsQuitDoesNotWaitForTheAnswer) {

@@ -32,11 +32,13 @@ float AimCorrection() {
 
 }  // namespace
 
-bool GetCritResult() { return static_cast<float>(Chance().Range(0, 100)) < Medium().GetPlayerCurrentCrit(); }
+bool GetCritResult() { return RollCrit(0, Medium().GetPlayerCurrentCrit(), 1).isCrit; }
 
-CritRoll RollCrit(float damage) {
-  const bool isCrit = GetCritResult();
-  return {isCrit ? damage * Medium().GetCritDamage() : damage, isCrit};
+CritRoll RollCrit(float damage) { return RollCrit(damage, Medium().GetPlayerCurrentCrit(), Medium().GetCritDamage()); }
+
+CritRoll RollCrit(float damage, float chance, float multiplier) {
+  const bool isCrit = static_cast<float>(Chance().Range(0, 100)) < chance;
+  return {isCrit ? damage * multiplier : damage, isCrit};
 }
 
 float ItemDamage(const WeaponData& weapon, int lv, int costGold, bool isUav) {

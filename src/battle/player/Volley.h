@@ -14,8 +14,10 @@ struct CritRoll {
   float damage;
   bool isCrit;
 };
-/// Rolls, and multiplies the damage if the roll is critical.
+/// Rolls against the player's critical chance, and multiplies the damage if the roll is critical.
 CritRoll RollCrit(float damage);
+/// The same against a chance in percent and a multiplier of one's own.
+CritRoll RollCrit(float damage, float chance, float multiplier);
 
 /// The damage a second of one pellet of that item, with every modifier.
 float ItemDamage(const WeaponData& weapon, int lv, int costGold, bool isUav);
