@@ -1,8 +1,12 @@
+#include <fmt/core.h>
+
 #include "battle/Pooled.h"
 #include "battle/enemies/EnemyFormulas.h"
 #include "battle/enemies/FSM_Base.h"
 #include "battle/enemies/Obstacles.h"
 #include "battle/enemies/Zombies.h"
+#include "battle/flow/UI_BattlePanel.h"
+#include "battle/player/AutoMove.h"
 #include "core/framework/ResourceMananger.h"
 #include "core/manager/Manager_Medium.h"
 #include "engine/render/ModelRenderer.h"
@@ -69,6 +73,31 @@ TEST_F(EnemyRules, TheHitsOfOneFrameMakeOneNumber) {
   giant->LoseHp(7, true, false);
   Do("wait 0.1");
   EXPECT_THAT(numbers->shown, ElementsAre(Pair(8, true), Pair(giant->MaxHp, false)));
+}
+
+TEST_F(EnemyRules, ABlastRidesTheRoadAndHurtsWhatItTouchesOnce) {
+  const Ref<Enemy_Base> giant = Spawn("Giant", kFarAhead);
+  const int full = giant->NowHp;
+  const Ref<Node> blast =
+      ResourceMananger::Instance()->GetEffect("rocketExplod")->Clone(giant->node->Position(), kNoRotation);
+  blast->Get<AutoMove>()->socketdamage = 7;
+  Do("wait 0.5");
+  EXPECT_EQ(giant->NowHp, full - 7);
+
+  UI_BattlePanel& panel = *UI_BattlePanel::Instance;
+  ASSERT_TRUE(panel.IsSceneMoving);
+  const auto travel = [&](float seconds) {
+    const float from = blast->Position().z;
+    Do(fmt::format("wait {}", seconds));
+    return from - blast->Position().z;
+  };
+  EXPECT_NEAR(travel(1), panel.SceneSpeed, panel.SceneSpeed * 0.05f);
+  panel.IsSceneMoving = false;
+  EXPECT_EQ(travel(0.5f), 0);
+  panel.IsSceneMoving = true;
+  Time::SetScale(0);
+  EXPECT_EQ(travel(0.5f), 0);
+  Time::SetScale(1);
 }
 
 TEST_F(EnemyRules, AHitStopsAnEnemyShortButNotTheBigSpider) {

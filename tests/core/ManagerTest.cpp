@@ -52,6 +52,28 @@ TEST_F(ManagerTest, AnUpgradeIsBoughtOnlyWhenItCanBePaid) {
   EXPECT_EQ(Record().money, 0);
 }
 
+TEST_F(ManagerTest, AKillIsWorthExperienceAndFillsTheBoxScoreByTheTopStagesBand) {
+  PatchAsset("Data.json", R"({"BoxScoreDatas": [
+      {"Stage": 4, "min": 1, "max": 2}, {"Stage": 13, "min": 20, "max": 30}, {"Stage": 25, "min": 50, "max": 60}]})");
+  LaunchToMenu({.save = R"({"stage": 11, "lv": 2, "boxscore": 960})"});
+  Manager_Medium& medium = Medium();
+  medium.maxZombieNum = 100;
+  medium.currentSelectLevel = 1;
+  medium.GetCurrentLevelExp();
+  const int kills = medium.currentLevelKillNum;
+
+  EventCenter::Broadcast(eEventTypeEnum::ZombieDie, eZombieType::Walker, Vec3{});
+  EXPECT_FLOAT_EQ(Record().lv, 2 + Config().ExpPerLevel / 100 * (1 - 10 / 50.0f) * 0.8f);
+  EXPECT_EQ(medium.currentLevelKillNum, kills + 1);
+  EXPECT_GE(Record().boxscore, 980);
+  EXPECT_LT(Record().boxscore, kFullBoxScore);
+  EXPECT_EQ(medium.RandomRate, 0);
+
+  EventCenter::Broadcast(eEventTypeEnum::ZombieDie, eZombieType::Walker, Vec3{});
+  EXPECT_EQ(Record().boxscore, kFullBoxScore);
+  EXPECT_EQ(medium.RandomRate, 1);
+}
+
 TEST_F(ManagerTest, WinsBeyondTheLimitHaveToBeLostAgain) {
   LaunchToMenu();
   const DiffData& row = Tables().DiffcultyDatas.at(0);

@@ -1,6 +1,9 @@
 // Start-up and quit, the daily refresh, texts and settings.
 #include "core/manager/Manager_Medium.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/framework/Manager_UI.h"
 #include "core/manager/SectionPrize.h"
 #include "engine/base/Log.h"
@@ -124,8 +127,11 @@ const std::string& Manager_Medium::GetPublicContent(int index) const {
   return NeedShowString(*data->TextGroup("Public").at(index));
 }
 
-void Manager_Medium::Vibrate(int virbrateTime) const {
-  if (save->playerInformation.shakeOn) Service<platform::Device>().Vibrate(virbrateTime);
+void Manager_Medium::Vibrate(std::int64_t virbrateTime) const {
+  if (!save->playerInformation.shakeOn) return;
+  // The device counts in an int; nothing the game asks for comes near its end.
+  constexpr std::int64_t kLongest = std::numeric_limits<int>::max();
+  Service<platform::Device>().Vibrate(static_cast<int>(std::clamp<std::int64_t>(virbrateTime, 0, kLongest)));
 }
 
 void Manager_Medium::SettingBgm() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ class Manager_Medium final : public Behaviour {
   const std::string& NeedShowString(const LanguageData& language) const;
   const std::string& GetPublicContent(int index) const;
   /// For so many milliseconds, and only with the setting on.
-  void Vibrate(int virbrateTime) const;
+  void Vibrate(std::int64_t virbrateTime) const;
   /// Flip the switches for the music and for the effects.
   void SettingBgm();
   void SettingMusic();
