@@ -194,9 +194,11 @@ TEST_F(GunsTest, AShellPloughsThroughAFile) {
   EnterEmptyRoad(kDrivingStage, R"({"CarIndex": 0})");
   const std::vector file{Dummy(10), Dummy(20), Dummy(30)};
   const Ref<Enemy_Base> walker = Spawn("Walker", {0, 0, 25});
+  Log();
   Do({"down 360 1000", "up", "wait 0.6"});
   for (const Ref<Enemy_Base>& dummy : file) EXPECT_EQ(Lost(dummy), 100 * kDrivingStage);
   EXPECT_TRUE(walker->IsDead());
+  EXPECT_EQ(Heard("BigBoom"), 4) << "one for each that it passed through";
 }
 
 TEST_F(GunsTest, AReusedShellDropsItsEarlierFlight) {
