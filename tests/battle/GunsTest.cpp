@@ -1,6 +1,8 @@
 #include "FighterTest.h"
 #include "battle/player/Vehicle.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 
 namespace game {
 namespace {
@@ -220,6 +222,20 @@ TEST_F(GunsTest, TheBulldozerKillsWithoutAShot) {
   EXPECT_TRUE(WaitUntil([&] { return walker->IsDead(); }, 2));
   EXPECT_EQ(Fighter().HP, Fighter().maxHp);
   EXPECT_EQ(Heard("TankAtk"), 0);
+
+  const auto sawsHeard = [] {
+    return std::ranges::count_if(Sound().audioSources, [](const Ref<AudioSource>& source) {
+      return source->IsPlaying() &&
+             (source->clip == Sound().Dic_AudioClips.at("Sow") || source->clip == Sound().Dic_AudioClips.at("Sow1"));
+    });
+  };
+  EXPECT_EQ(sawsHeard(), 2);
+  const Ref<Node> door = Node::Create("Door");
+  door->tag = "Door";
+  door->SetPosition(Fighter().node->Position());
+  door->Add<Collider>();
+  Do("wait 0.1");
+  EXPECT_EQ(sawsHeard(), 0) << "the saws fall silent at the door";
 }
 
 TEST_F(GunsTest, TheLaserArcsOnUntilAGapIsTooWide) {
