@@ -100,6 +100,44 @@ TEST_F(EnemyRules, ABlastRidesTheRoadAndHurtsWhatItTouchesOnce) {
   Time::SetScale(1);
 }
 
+TEST_F(EnemyRules, AKillLeavesABoxByWhatItCountsAs) {
+  struct Case {
+    std::string name;
+    /// With a box sure to drop, and with one already on its way.
+    bool box, boxAlready;
+  };
+  const auto spawn = [](const std::string& name) {
+    const Vec3 place = Fighter().node->Position() + kFarAhead;
+    if (name == "SmallSpider") {
+      Waves().IntanceSmallSpider(place);
+    } else if (name == "TortoiseShell") {
+      Waves().IntanceTortoiseShell(place);
+    } else {
+      return Spawn(name, kFarAhead);
+    }
+    return Waves().LiveEnemys.back();
+  };
+  for (const Case& kind : {Case{"Walker", true, false},
+                           {"Runner", true, false},
+                           {"Giant", true, false},
+                           {"Mouse", true, false},
+                           {"Dragonfly", true, false},
+                           {"TortoiseShell", true, false},
+                           {"SmallSpider", false, false},
+                           {"Leopard", false, false},
+                           {"Elite", true, true}}) {
+    SCOPED_TRACE(kind.name);
+    for (const bool already : {false, true}) {
+      Medium().RandomRate = 1;
+      Waves().IsGetGun = already;
+      const size_t before = Medium().currentStageBoxLvList.size();
+      Slay(spawn(kind.name));
+      EXPECT_EQ(Medium().currentStageBoxLvList.size() - before, already ? kind.boxAlready : kind.box);
+      Do("wait 1");
+    }
+  }
+}
+
 TEST_F(EnemyRules, AHitStopsAnEnemyShortButNotTheBigSpider) {
   const Ref<Enemy_Base> giant = Spawn("Giant");
   const Ref<Enemy_Base> spider = Spawn("BigSpider");

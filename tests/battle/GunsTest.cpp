@@ -1,6 +1,8 @@
 #include "FighterTest.h"
 #include "battle/player/Vehicle.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 
 namespace game {
 namespace {
@@ -194,9 +196,11 @@ TEST_F(GunsTest, AShellPloughsThroughAFile) {
   EnterEmptyRoad(kDrivingStage, R"({"CarIndex": 0})");
   const std::vector file{Dummy(10), Dummy(20), Dummy(30)};
   const Ref<Enemy_Base> walker = Spawn("Walker", {0, 0, 25});
+  Log();
   Do({"down 360 1000", "up", "wait 0.6"});
   for (const Ref<Enemy_Base>& dummy : file) EXPECT_EQ(Lost(dummy), 100 * kDrivingStage);
   EXPECT_TRUE(walker->IsDead());
+  EXPECT_EQ(Heard("BigBoom"), 4) << "one for each that it passed through";
 }
 
 TEST_F(GunsTest, AReusedShellDropsItsEarlierFlight) {
@@ -218,6 +222,20 @@ TEST_F(GunsTest, TheBulldozerKillsWithoutAShot) {
   EXPECT_TRUE(WaitUntil([&] { return walker->IsDead(); }, 2));
   EXPECT_EQ(Fighter().HP, Fighter().maxHp);
   EXPECT_EQ(Heard("TankAtk"), 0);
+
+  const auto sawsHeard = [] {
+    return std::ranges::count_if(Sound().audioSources, [](const Ref<AudioSource>& source) {
+      return source->IsPlaying() &&
+             (source->clip == Sound().Dic_AudioClips.at("Sow") || source->clip == Sound().Dic_AudioClips.at("Sow1"));
+    });
+  };
+  EXPECT_EQ(sawsHeard(), 2);
+  const Ref<Node> door = Node::Create("Door");
+  door->tag = "Door";
+  door->SetPosition(Fighter().node->Position());
+  door->Add<Collider>();
+  Do("wait 0.1");
+  EXPECT_EQ(sawsHeard(), 0) << "the saws fall silent at the door";
 }
 
 TEST_F(GunsTest, TheLaserArcsOnUntilAGapIsTooWide) {
