@@ -83,14 +83,17 @@ TEST_F(PlayerTest, ARecycledPickUpActsOnce) {
   EXPECT_THAT(Medium().stageAllBuff, testing::ElementsAre(BuffType::UpDamage, BuffType::UpDamage));
 }
 
-TEST_F(PlayerTest, TheDeadDoNotMoveUntilRevived) {
+TEST_F(PlayerTest, TheDeadDoNotMoveOrShowABarUntilRevived) {
   EnterOnFoot();
+  const Ref<Node> bar = Fighter().node->FindDescendant("go_hp");
   EXPECT_EQ(Hit(500), 100);
   EXPECT_EQ(TopPanel(), "UIDiePanel");
+  EXPECT_FALSE(bar->IsActive());
   Fighter().Move(kRight);
   EXPECT_FLOAT_EQ(Fighter().node->Position().x, 0);
 
   Fighter().DieButContinue();
+  EXPECT_TRUE(bar->IsActive());
   EXPECT_EQ(Fighter().HP, 100);
   EXPECT_EQ(Hit(10), 0);
   Fighter().GetBuff(BuffType::DownSpeed, true);

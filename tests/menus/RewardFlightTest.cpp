@@ -136,6 +136,26 @@ TEST_F(RewardFlightTest, AGreatHaulFitsBetweenTheTopBarAndThePurses) {
   EXPECT_GE(bounds(grid->Child(29)).min.y, bounds(Scenes::Current().Find("trans_money")).max.y);
 }
 
+TEST_F(RewardFlightTest, AShortRowIsEnlargedAsFarAsTheGridIsWide) {
+  constexpr float kCellWidth = 144;
+  const struct {
+    int items;
+    float cellWidth;
+  } cases[] = {{1, 1.5f * kCellWidth}, {3, 660.0f / (3 * kCellWidth + 2 * 12) * kCellWidth}, {4, kCellWidth}};
+  for (const auto& [items, cellWidth] : cases) {
+    SCOPED_TRACE(items);
+    LaunchToMenu();
+    ComeBack({.items = items});
+    Do("wait 0.8");
+    const Ref<Node> grid = Scenes::Current().Find("LayoutGroup");
+    ASSERT_EQ(Cells(), items);
+    const Bounds2 first = RectOf(grid->Child(0)).CanvasBounds();
+    const Bounds2 last = RectOf(grid->Child(items - 1)).CanvasBounds();
+    EXPECT_NEAR(first.max.x - first.min.x, cellWidth, 0.5f);
+    EXPECT_LE(last.max.x - first.min.x, RectOf(grid).CanvasBounds().max.x - RectOf(grid).CanvasBounds().min.x + 0.5f);
+  }
+}
+
 TEST_F(RewardFlightTest, AfterStageThreeTheEquipmentTabIsMarkedUntilATabIsChanged) {
   LaunchToMenu();
   ComeBack({.top = 4, .played = 3, .money = 40});

@@ -179,6 +179,8 @@ void Player::Die() {
   canMove = false;
   isDie = true;
   if (!isCar) _gun->PutOutFlame();
+  // An empty bar would be left hanging over the road where he fell; the revive brings it back.
+  go_hp->SetActive(false);
   EventCenter::Broadcast(eEventTypeEnum::PlayerDie);
 }
 

@@ -9,6 +9,7 @@
 #include "core/manager/SectionPrize.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Tweens.h"
 #include "menus/equip/EquipItem.h"
 #include "menus/main/SuperGiftOffer.h"
@@ -25,6 +26,8 @@ constexpr float kNewItemEffectScale = 11.5f;
 constexpr float kGetEffectSeconds = 1;
 /// So many rows and columns of cells fit the screen at their full size.
 constexpr int kFullSizeColumns = 4;
+/// How much a short row is blown up, so that a lone prize is not lost in its burst of light.
+constexpr float kMostEnlarged = 1.5f;
 constexpr int kHintedDefeats = 3;
 
 bool IsRatingDue() { return !Record().isCommented && (Record().stage - 1) % Config().CommentLv == 0; }
@@ -74,11 +77,17 @@ Routine UI_FlyRewardPanel::WaitFly() {
   Finish();
 }
 
-// A short row is centred, and a great haul shrinks to a square of the usual size.
+// A short row is centred and enlarged as far as the grid's width allows, and a great haul shrinks to a square of the
+// usual size.
 void UI_FlyRewardPanel::FitGrid(int cells) const {
   const int side = std::max(CeilToInt(std::sqrt(static_cast<float>(cells))), kFullSizeColumns);
   LayoutGroup->columns = std::min(cells, side);
-  LayoutGroup->node->SetLocalScale(kFullSizeColumns / static_cast<float>(side));
+  if (cells < 1 || cells >= kFullSizeColumns)
+    return LayoutGroup->node->SetLocalScale(kFullSizeColumns / static_cast<float>(side));
+
+  const float row =
+      static_cast<float>(cells) * LayoutGroup->cell.x + static_cast<float>(cells - 1) * LayoutGroup->spacing.x;
+  LayoutGroup->node->SetLocalScale(std::min(kMostEnlarged, RectOf(LayoutGroup->node).Size().x / row));
 }
 
 Routine UI_FlyRewardPanel::ShowItems(std::vector<BagItemPtr> rewards) {
