@@ -27,8 +27,6 @@ class Broadphase {
     std::uint64_t serial = 0;
     /// As of the last Update.
     Solid solid;
-    /// The node it moves with, as of the last Update: its body's, or else its own.
-    const Node* owner = nullptr;
     Group* group = nullptr;
     /// In its group's array.
     std::size_t place = 0;

@@ -44,17 +44,13 @@ void Physics::Run(Phase phase) {
 }
 
 std::vector<Physics::Contact> Physics::FindContacts() {
-  // The owner is found while the collider's node is at hand; the pairs come in no order that memory likes.
-  order_.ForEach([&](Broadphase::Proxy& proxy) {
-    broadphase_.Update(proxy);
-    proxy.owner = OwnerOf(*proxy.collider);
-  });
+  order_.ForEach([&](Broadphase::Proxy& proxy) { broadphase_.Update(proxy); });
 
   std::vector<Contact> found;
   found.reserve(contacts_.size());
   broadphase_.ForEachNearPair([&](const Broadphase::Proxy& a, const Broadphase::Proxy& b) {
     const auto& [first, second] = std::minmax(a, b, [](const auto& x, const auto& y) { return x.serial < y.serial; });
-    if (first.owner != second.owner && first.solid.Touches(second.solid)) {
+    if (first.solid.Touches(second.solid) && OwnerOf(*first.collider) != OwnerOf(*second.collider)) {
       found.push_back({{first.serial, second.serial}, first.collider, second.collider});
     }
   });
