@@ -51,7 +51,7 @@ CommandLine::~CommandLine() = default;
 void CommandLine::Add(const std::string& name, const std::string& form, const std::string& help,
                       const std::function<bool(const std::string&)>& take) {
   const auto check = [=](const std::string& value) {
-    if (!take(value)) throw CLI::ValidationError(name, fmt::format("expected {}, not \"{}\"", form, value));
+    if (!take(value)) throw CLI::ValidationError(fmt::format("expected {}, not \"{}\"", form, value));
   };
   app_->add_option(name)->description(help)->type_name(form)->take_all()->each(check);
 }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "engine/physics/Rays.h"
@@ -39,6 +40,26 @@ class PhysicsTest : public support::WorldTest {
   std::vector<std::string> Step() {
     world.Frame(Time::kPhysicsStep);
     return std::exchange(log, {});
+  }
+
+  /// Steps once, follows the news in `touching` ("own>other", for each side), and checks it against every pair of a
+  /// crowd of boxes on the ground that touch where `meet` lets them.
+  void StepAndCompare(const std::vector<Ref<Node>>& crowd, std::set<std::string>& touching,
+                      const std::function<bool(const Node&, const Node&)>& meet) {
+    for (std::string event : Step()) {
+      const std::size_t leaving = event.find('<');
+      ASSERT_TRUE(leaving == event.npos ? touching.insert(event).second
+                                        : touching.erase(event.replace(leaving, 1, ">")));
+    }
+    for (const Ref<Node>& a : crowd) {
+      for (const Ref<Node>& b : crowd) {
+        const Vec3 gap =
+            glm::abs(a->Position() - b->Position()) - (a->Get<Collider>()->size + b->Get<Collider>()->size) / 2.0f;
+        const float apart = std::max(gap.x, gap.z);
+        if (a == b || std::abs(apart) < 1e-3f) continue;
+        ASSERT_EQ(touching.contains(a->name + ">" + b->name), meet(*a, *b) && apart < 0) << a->name << " " << b->name;
+      }
+    }
   }
 
   std::vector<std::string> log;
@@ -111,20 +132,46 @@ TEST_F(PhysicsTest, AgreesWithBruteForceInAMovingCrowd) {
   std::set<std::string> touching;
   for (int step = 0; step < 100; ++step) {
     for (const Ref<Node>& node : crowd) node->Move({random.Range(-0.7f, 0.7f), 0, random.Range(-0.7f, 0.7f)});
-    for (std::string event : Step()) {
-      const std::size_t leaving = event.find('<');
-      ASSERT_TRUE(leaving == event.npos ? touching.insert(event).second
-                                        : touching.erase(event.replace(leaving, 1, ">")));
+    StepAndCompare(crowd, touching, [](const Node&, const Node&) { return true; });
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Three kinds that look for each other unevenly, a crowd that drifts along one axis and then another, and colliders
+// that go and come back, a few at a time and in bursts.
+TEST_F(PhysicsTest, AgreesWithBruteForceAsKindsMixAndCollidersComeAndGo) {
+  const std::map<std::string, std::string> looks{{"a", R"(["b"])"}, {"b", "[]"}, {"c", "null"}};
+  const auto looksFor = [](const Node& a, const Node& b) { return a.tag == "c" || (a.tag == "a" && b.tag == "b"); };
+  Random random(2);
+  std::vector<Ref<Node>> crowd;
+  for (int i = 0; i < 90; ++i) {
+    const std::string tag(1, static_cast<char>('a' + i % 3));
+    const std::string size = i % 2 ? "1" : "2";
+    const Ref<Node> node =
+        Put(std::to_string(i), kZero, R"({"size": )" + size + R"(, "touches": )" + looks.at(tag) + "}");
+    node->tag = tag;
+    crowd.push_back(node);
+  }
+  std::set<std::string> touching;
+  for (int step = 0; step < 120; ++step) {
+    const Vec3 drift = step < 60 ? Vec3(0.3f, 0, 0) : Vec3(0, 0, 0.6f);
+    for (const Ref<Node>& node : crowd) {
+      node->Move(drift * random.Range(-1.0f, 1.0f) + Vec3(random.Range(-0.5f, 0.5f), 0, random.Range(-0.5f, 0.5f)));
     }
-    for (const Ref<Node>& a : crowd) {
-      for (const Ref<Node>& b : crowd) {
-        const Vec3 gap =
-            glm::abs(a->Position() - b->Position()) - (a->Get<Collider>()->size + b->Get<Collider>()->size) / 2.0f;
-        const float apart = std::max(gap.x, gap.z);
-        if (a == b || std::abs(apart) < 1e-3f) continue;
-        ASSERT_EQ(touching.contains(a->name + ">" + b->name), apart < 0);
-      }
+    const int switches = step % 25 == 0 ? 20 : 3;
+    for (int i = 0; i < switches; ++i) {
+      const Ref<Node>& node = crowd[random.Range(0, static_cast<int>(crowd.size()))];
+      node->SetActive(!node->IsActive());
+      // Silently.
+      if (!node->IsActive())
+        std::erase_if(touching, [&](const std::string& pair) {
+          return pair.starts_with(node->name + ">") || pair.ends_with(">" + node->name);
+        });
     }
+    StepAndCompare(crowd, touching, [&](const Node& a, const Node& b) {
+      return a.IsActive() && b.IsActive() && (looksFor(a, b) || looksFor(b, a));
+    });
+    if (HasFatalFailure()) return;
   }
 }
 

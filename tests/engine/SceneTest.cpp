@@ -1,8 +1,12 @@
+#include "engine/physics/Collider.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Faults.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Rect.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -156,7 +160,9 @@ TEST_F(SceneTest, AFaultEndsOneStepAndIsCounted) {
 }
 
 TEST_F(SceneTest, ASceneGoesWithEverythingInFlightButNotWithWhatIsKept) {
-  files.Write("Scenes/One.json", R"({"children": [{"name": "Kept"}, {"name": "Busy", "components": {"Probe": {}}}]})");
+  files.Write("Scenes/One.json", R"({"children": [{"name": "Kept"},
+    {"name": "Busy", "components": {"Probe": {}, "Collider": {}}}, {"name": "Near", "components": {"Collider": {}}},
+    {"components": {"Canvas": {}}, "children": [{"name": "Buy", "use": "Templates/ui/Button"}]}]})");
   files.Write("Scenes/Two.json", "{}");
   Scenes& scenes = Scenes::Current();
   scenes.LoadNow("One");
@@ -165,6 +171,10 @@ TEST_F(SceneTest, ASceneGoesWithEverythingInFlightButNotWithWhatIsKept) {
   const Ref<Probe> busy = scenes.FindFirst<Probe>();
   busy->StartRoutine(Probe::Repeat(0, [] {}));
   tween::MoveX(kept, 5, 1).OnComplete(busy.Get(), [] { FAIL(); });
+  // A contact stands, and a finger holds a button down.
+  RunFrames(2);
+  scenes.FindFirst<Button>()->onClick.Add(busy.Get(), [] { FAIL(); });
+  Pointer::Current().Down(CanvasToScreen(scenes.FindFirst<Button>()->node->Get<Rect>()->CanvasCenter()));
   std::vector<std::string> gone;
   scenes.unloaded.Add(kept.Get(), [&](const std::string& name) { gone.push_back(name); });
 
@@ -174,6 +184,8 @@ TEST_F(SceneTest, ASceneGoesWithEverythingInFlightButNotWithWhatIsKept) {
   EXPECT_THAT(scenes.Names(), ElementsAre("Two", "One"));
   scenes.Unload("One");
   RunSeconds(2);
+  Pointer::Current().Up(CanvasToScreen(kZero));
+  RunFrames(1);
 
   EXPECT_THAT(gone, ElementsAre("One", "One"));
   EXPECT_FALSE(busy);

@@ -33,6 +33,24 @@ TEST_F(TweenTest, Loops) {
   }
 }
 
+TEST_F(TweenTest, PausesGoesOnWhileItsTargetIsOffAndEndsSilentlyWithItsOwner) {
+  const Tween move = tween::MoveX(node, 4, 1).Linear();
+  EXPECT_NEAR(XAfter(0.25), 1, 1e-3);
+  move.Pause();
+  EXPECT_NEAR(XAfter(1), 1, 1e-3);
+  move.Resume();
+  node->SetActive(false);
+  EXPECT_NEAR(XAfter(0.25), 2, 1e-3);
+  node->SetActive(true);
+
+  const Ref<Node> owner = Node::Create("Owner");
+  tween::MoveY(node, 1, 0.5f).OnComplete(owner.Get(), [] { FAIL(); });
+  owner->DestroyNow();
+  EXPECT_EQ(XAfter(1), 4);
+  EXPECT_EQ(node->Position().y, 0);
+  EXPECT_EQ(tween::Count(), 0);
+}
+
 TEST_F(TweenTest, OnlyRealTimePlaysWhileTimeStands) {
   Time::SetScale(0);
   tween::MoveX(node, 1, 0.1f);

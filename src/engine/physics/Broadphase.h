@@ -1,10 +1,8 @@
 #pragma once
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,7 +12,10 @@
 namespace engine {
 
 /// Finds the colliders that are near enough to be worth a closer look. Colliders that have the same tag and look for
-/// the same tags share a tree of bounds, and two trees are compared only if one looks for the other.
+/// the same tags share a group, and two groups are compared only if one looks for the other. Each group keeps its
+/// bounds in one array, sorted along the axis on which the colliders lie furthest apart, and sweeps along it: the
+/// array stays nearly sorted from step to step, so a step costs about as much as there are colliders, wherever they
+/// are in memory.
 class Broadphase {
   struct Group;
 
@@ -27,30 +28,89 @@ class Broadphase {
     /// As of the last Update.
     Solid solid;
     Group* group = nullptr;
-    btDbvtNode* leaf = nullptr;
+    /// In its group's array.
+    std::size_t place = 0;
   };
 
   /// Enters the proxy, or follows its collider to where it is now.
   void Update(Proxy& proxy);
   void Remove(Proxy& proxy);
-  /// Visits each pair once, in no particular order.
-  void ForEachNearPair(const std::function<void(const Proxy&, const Proxy&)>& visit);
+
+  /// Visits each pair whose bounds overlap once, in no particular order.
+  template <class Visit>
+  void ForEachNearPair(Visit&& visit) {
+    SortAll();
+    for (const auto& [a, b] : meetings_) {
+      if (a == b) {
+        SweepWithin(*a, visit);
+      } else {
+        SweepBetween(*a, *b, visit);
+      }
+    }
+  }
 
  private:
+  struct Bounds {
+    Vec3 low;
+    Vec3 high;
+    Proxy* proxy;
+
+    bool Overlaps(const Bounds& other) const {
+      return !glm::any(glm::greaterThan(low, other.high)) && !glm::any(glm::greaterThan(other.low, high));
+    }
+  };
+
   struct Group {
     std::string tag;
     std::optional<std::vector<std::string>> touches;
-    btDbvt tree;
-    /// Leaves put in since the tree was last balanced.
-    int insertions = 0;
+    std::vector<Bounds> bounds;
+    /// Colliders that came or went since the array was last sorted.
+    std::size_t changes = 0;
 
     bool LooksFor(const Group& other) const;
   };
 
   Group& GroupOf(const Collider& collider);
+  /// Picks the axis to sweep along, and sorts every group along it.
+  void SortAll();
+  void Sort(Group& group, bool axisChanged) const;
+
+  template <class Visit>
+  void SweepWithin(const Group& group, Visit& visit) const {
+    const std::vector<Bounds>& all = group.bounds;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      for (std::size_t j = i + 1; j < all.size() && all[j].low[axis_] <= all[i].high[axis_]; ++j) {
+        if (all[i].Overlaps(all[j])) visit(std::as_const(*all[i].proxy), std::as_const(*all[j].proxy));
+      }
+    }
+  }
+
+  // Walks both arrays in step: whichever bounds begin first look ahead in the other array for those that begin before
+  // they end.
+  template <class Visit>
+  void SweepBetween(const Group& a, const Group& b, Visit& visit) const {
+    const std::vector<Bounds>& as = a.bounds;
+    const std::vector<Bounds>& bs = b.bounds;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < as.size() && j < bs.size()) {
+      if (as[i].low[axis_] < bs[j].low[axis_]) {
+        for (std::size_t k = j; k < bs.size() && bs[k].low[axis_] <= as[i].high[axis_]; ++k) {
+          if (as[i].Overlaps(bs[k])) visit(std::as_const(*as[i].proxy), std::as_const(*bs[k].proxy));
+        }
+        ++i;
+      } else {
+        for (std::size_t k = i; k < as.size() && as[k].low[axis_] <= bs[j].high[axis_]; ++k) {
+          if (as[k].Overlaps(bs[j])) visit(std::as_const(*as[k].proxy), std::as_const(*bs[j].proxy));
+        }
+        ++j;
+      }
+    }
+  }
 
   std::deque<Group> groups_;
   std::vector<std::pair<Group*, Group*>> meetings_;
+  int axis_ = 0;
 };
 
 }  // namespace engine

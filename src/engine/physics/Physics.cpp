@@ -5,10 +5,10 @@
 namespace engine {
 namespace {
 
-/// The node that a collider moves with: its body, or else its own.
-Ref<Node> OwnerOf(const Collider& collider) {
+/// The node that a collider moves with: its body's, or else its own.
+Node* OwnerOf(const Collider& collider) {
   const Ref<Body> body = collider.node->GetInParents<Body>();
-  return body ? body->node : collider.node;
+  return body ? body->node.Get() : collider.node.Get();
 }
 
 /// Any of these may be destroyed by the hook itself.
@@ -58,18 +58,23 @@ std::vector<Physics::Contact> Physics::FindContacts() {
   return found;
 }
 
+// Both lists are sorted, so one walk along each finds the news.
 void Physics::ReportNews(const std::vector<Contact>& contacts, const std::vector<Contact>& known, Hook hook) const {
-  for (const auto& [serials, first, second] : contacts) {
-    if (std::ranges::binary_search(known, serials, {}, &Contact::serials)) continue;
-    if (!HasStayedLive(first, serials.first) || !HasStayedLive(second, serials.second)) continue;
+  auto next = known.begin();
+  for (const auto& [serials, firstCollider, secondCollider] : contacts) {
+    while (next != known.end() && next->serials < serials) ++next;
+    if (next != known.end() && next->serials == serials) continue;
+    if (!HasStayedLive(firstCollider, serials.first) || !HasStayedLive(secondCollider, serials.second)) continue;
     // The second side hears of it even if the first has switched itself off in answer.
+    const Ref<Collider> first = firstCollider;
+    const Ref<Collider> second = secondCollider;
     Tell(first, second, hook);
     Tell(second, first, hook);
   }
 }
 
-bool Physics::HasStayedLive(const Ref<Collider>& collider, std::uint64_t serial) const {
-  const auto found = proxies_.find(collider.Get());
+bool Physics::HasStayedLive(const Collider* collider, std::uint64_t serial) const {
+  const auto found = proxies_.find(collider);
   return found != proxies_.end() && found->second.serial == serial;
 }
 

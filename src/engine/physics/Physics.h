@@ -26,18 +26,19 @@ class Physics final : public System {
   void Run(Phase phase) override;
 
  private:
-  /// The older collider comes first.
+  /// The older collider comes first. The colliders may have gone since the step that found them, and their places
+  /// may hold others by now; HasStayedLive tells.
   struct Contact {
     std::pair<std::uint64_t, std::uint64_t> serials;
-    Ref<Collider> first;
-    Ref<Collider> second;
+    Collider* first;
+    Collider* second;
   };
   using Hook = void (Component::*)(Collider&);
 
   std::vector<Contact> FindContacts();
   /// Reports each of `contacts` that is not among the `known`.
   void ReportNews(const std::vector<Contact>& contacts, const std::vector<Contact>& known, Hook hook) const;
-  bool HasStayedLive(const Ref<Collider>& collider, std::uint64_t serial) const;
+  bool HasStayedLive(const Collider* collider, std::uint64_t serial) const;
 
   Broadphase broadphase_;
   std::unordered_map<const Collider*, Broadphase::Proxy> proxies_;
