@@ -16,11 +16,11 @@ const float kGlowStrength = 0.45;
 void main() {
   vec2 halfSize = vec2(_SliderX, _SliderY);
   if (min(halfSize.x, halfSize.y) <= 0.0) {
-    pixel = color;
+    pixel = Veiled(color);
     return;
   }
   float outside = length(max(abs(place - _Center.xy) - halfSize, 0.0));
   float offRim = abs(outside - kRimMiddle) - kRimHalfWidth;
   float rim = max(1.0 - smoothstep(-0.75, 0.75, offRim), kGlowStrength * (1.0 - smoothstep(0.0, kGlowWidth, offRim)));
-  pixel = mix(color, kRimColor, rim) * smoothstep(0.0, kRimMiddle - kRimHalfWidth, outside);
+  pixel = Veiled(mix(color, kRimColor, rim) * smoothstep(0.0, kRimMiddle - kRimHalfWidth, outside));
 }

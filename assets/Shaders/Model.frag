@@ -5,4 +5,4 @@ centroid in vec4 color;
 centroid in float fog;
 out vec4 pixel;
 
-void main() { pixel = vec4(mix(color.rgb, fogColor, clamp(fog, 0.0, 1.0)), cover) * color.a; }
+void main() { pixel = Veiled(vec4(mix(color.rgb, fogColor, clamp(fog, 0.0, 1.0)), cover) * color.a); }

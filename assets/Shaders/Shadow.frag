@@ -6,5 +6,5 @@ const float kDarkness = 0.5;
 
 void main() {
   vec2 fromCentre = 2.0 * uv - 1.0;
-  pixel = color * (kDarkness * (1.0 - smoothstep(0.05, 1.0, dot(fromCentre, fromCentre))));
+  pixel = Veiled(color * (kDarkness * (1.0 - smoothstep(0.05, 1.0, dot(fromCentre, fromCentre)))));
 }

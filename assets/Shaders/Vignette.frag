@@ -10,5 +10,5 @@ const float kInTheCorners = 2.6;
 void main() {
   vec2 squared = place * place / (kHalfCanvas * kHalfCanvas);
   vec2 inside = 1.0 - squared * squared;
-  pixel = color * mix(kInTheCorners, kInTheMiddle, inside.x * inside.y);
+  pixel = Veiled(color * mix(kInTheCorners, kInTheMiddle, inside.x * inside.y));
 }

@@ -171,6 +171,37 @@ TEST_F(RenderTest, ShowsModelsInsideTheInterfaceAndSparesTheSceneBehindABackdrop
   EXPECT_EQ(meshesDrawn(), 2u);
 }
 
+TEST_F(RenderTest, ADimmerOverTheWholeCanvasDarkensWhatIsBeneathItAsIfDrawn) {
+  const Ref<Node> walker = MakeWalker();
+  const Ref<Node> canvas = MakeCanvas(R"(
+      { "rect": { "position": [-150, -300], "size": 60 }, "components": { "Image": { "color": "#20c040" } } },
+      { "name": "Dimmer", "rect": { "anchor": "stretch" }, "components": { "Image": { "color": "#080a18b3" } } },
+      { "rect": { "position": [150, -300], "size": 60 }, "components": { "Image": { "color": "#ff0000" } } })");
+  const auto quadsRecorded = [&] {
+    Frame frame;
+    frame.Record(world, kHeight / kCanvasSize.y);
+    return frame.quadVertices.size() / 4;
+  };
+  const Ref<Node> dimmer = canvas->Find("Dimmer");
+  dimmer->SetActive(false);
+  const std::size_t undimmed = quadsRecorded();
+  const Picture before = Draw(2 * kWidth);
+  dimmer->SetActive(true);
+  const Picture after = Draw(2 * kWidth);
+  EXPECT_EQ(quadsRecorded(), undimmed);
+
+  constexpr float kAlpha = 0xb3 / 255.0f;
+  const Vec3 dim(8, 10, 24);
+  const Vec2 chest = (Chest(walker).min + Chest(walker).max) / 2.0f;
+  for (const Vec2 point : {chest, Vec2(0, 500), Vec2(-150, -300)}) {
+    const Vec3 expected = Vec3(At(before, point)) * (1 - kAlpha) + dim * kAlpha;
+    EXPECT_LE(glm::distance(Vec3(At(after, point)), expected), 2) << point.x << ", " << point.y;
+  }
+  // Neither what lies over the dimmer nor the bars beside the canvas are darkened.
+  EXPECT_EQ(At(after, {150, -300}), Rgb(255, 0, 0));
+  EXPECT_EQ(At(after, {370, 0}), Rgb(0));
+}
+
 TEST_F(RenderTest, NoRoadLetsTheSkyShowShortOfTheFog) {
   constexpr float kPieceLength = 135.93f;
   for (int road = 0; road < 6; ++road) {

@@ -71,14 +71,28 @@ void RecordScene(Frame& frame, Stage& stage, const Camera& camera) {
   list.Finish();
 }
 
-bool FillsCanvas(std::span<const QuadVertex> quad) {
+bool CoversCanvas(std::span<const QuadVertex> quad) {
   unsigned quadrants = 0;
   for (const QuadVertex& corner : quad) {
     const Vec2 at = corner.position;
-    if (corner.color.a < 255 || glm::any(glm::lessThan(glm::abs(at), kCanvasSize / 2.0f - kCanvasSlack))) return false;
+    if (glm::any(glm::lessThan(glm::abs(at), kCanvasSize / 2.0f - kCanvasSlack))) return false;
     quadrants |= 1u << ((at.x > 0) + 2 * (at.y > 0));
   }
   return quadrants == 0b1111;
+}
+
+bool FillsCanvas(std::span<const QuadVertex> quad) {
+  return std::ranges::all_of(quad, [](const QuadVertex& corner) { return corner.color.a == 255; }) &&
+         CoversCanvas(quad);
+}
+
+/// A veil for a quad of one translucent colour that covers the canvas.
+std::optional<Vec4> VeilOf(std::span<const QuadVertex> quad) {
+  const glm::u8vec4 color = quad.front().color;
+  const auto same = [&](const QuadVertex& corner) { return corner.color == color; };
+  if (color.a == 0 || color.a == 255 || !std::ranges::all_of(quad, same) || !CoversCanvas(quad)) return std::nullopt;
+  const float alpha = color.a / 255.0f;
+  return Vec4(Vec3(color) / 255.0f * alpha, 1 - alpha);
 }
 
 class CanvasRecorder final : public Painter {
@@ -86,6 +100,16 @@ class CanvasRecorder final : public Painter {
   CanvasRecorder(Frame& frame, float pixelsPerUnit) : frame_(frame), pixelsPerUnit_(pixelsPerUnit) {}
 
   void Quads(const Brush& brush, std::span<const QuadVertex> vertices) override {
+    const bool plain = !brush.texture && !brush.material && brush.blend == Blend::Alpha;
+    if (plain && !clip_ && vertices.size() >= 4) {
+      if (const std::optional<Vec4> veil = VeilOf(vertices.first(4))) {
+        frame_.Veil(*veil);
+        // What comes next lies over the veil.
+        passIsOpen_ = false;
+        vertices = vertices.subspan(4);
+        if (vertices.empty()) return;
+      }
+    }
     const bool seeThrough = brush.blend == Blend::Add || (brush.blend == Blend::Alpha && brush.texture);
     const bool solid = !seeThrough && !brush.material;
     const bool covers = solid && !clip_ && vertices.size() >= 4 && FillsCanvas(vertices.first(4));
@@ -149,6 +173,12 @@ void Frame::Clear() {
   passes.clear();
   quadVertices.clear();
   skinned.clear();
+}
+
+void Frame::Veil(Vec4 veil) {
+  const auto under = [&](Vec4 earlier) { return Vec4(Vec3(earlier) * veil.a + Vec3(veil), earlier.a * veil.a); };
+  for (Pass& pass : passes) pass.view.veil = under(pass.view.veil);
+  if (background) background = Vec3(under(Vec4(*background, 1)));
 }
 
 void Frame::AddQuads(const Brush& brush, std::span<const QuadVertex> vertices) {

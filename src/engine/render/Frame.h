@@ -27,6 +27,9 @@ struct Frame {
     /// The fog at a depth is x * depth + y.
     Vec2 fogLine{0};
     float grayscale = 0;
+    /// A translucent colour over all that this view shows, which is not drawn itself: rgb is the colour times its
+    /// alpha, and a what it leaves of the colour beneath.
+    Vec4 veil{0, 0, 0, 1};
   };
 
   struct MeshDraw {
@@ -69,6 +72,8 @@ struct Frame {
   void Clear();
   /// Adds quads to the last pass.
   void AddQuads(const Brush& brush, std::span<const QuadVertex> vertices);
+  /// Lays a veil over everything recorded so far, and the background.
+  void Veil(Vec4 veil);
 
   /// What the screen is cleared to; none when the first quad covers it.
   std::optional<Vec3> background = Vec3(0);

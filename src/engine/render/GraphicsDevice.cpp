@@ -36,6 +36,7 @@ void SetView(Program& program, const Frame::View& view) {
   program.Set("fogColor", view.fogColor);
   program.Set("fogLine", Vec3(view.fogLine, 0));
   program.Set("grayscale", view.grayscale);
+  program.Set("veil", view.veil);
 
   const Daylight& day = view.daylight;
   program.Set("keyDirection", Normalized(day.key.from));

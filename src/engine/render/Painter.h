@@ -47,7 +47,8 @@ class Painter {
 
   /// Four vertices to a quad, in order around it; seen from both sides. The texture repeats where a uv leaves 0 to 1.
   /// A first quad that fills the canvas, opaque by its blend or its plain colour, spares the drawing of everything
-  /// behind it, the 3-D scene included.
+  /// behind it, the 3-D scene included. One of a single translucent plain colour is not drawn at all: everything behind
+  /// it takes on its colour instead.
   virtual void Quads(const Brush& brush, std::span<const QuadVertex> vertices) = 0;
   /// Nothing is drawn outside `bounds` until the next call.
   virtual void Clip(std::optional<Bounds2> bounds) = 0;

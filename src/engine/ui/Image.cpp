@@ -55,9 +55,11 @@ class ImageWriter {
     const Vec2 extent = patch ? Extent(patch->area) : Vec2(0);
     if (coverage == Coverage::Clear || extent.x <= 0 || extent.y <= 0) return;
     Brush brush = brush_;
-    if (coverage == Coverage::Solid && tint_.a >= 1 && !image_.additive && extent.x * extent.y >= kLargeArea) {
-      brush.blend = Blend::Opaque;
-    }
+    const bool large = coverage == Coverage::Solid && !image_.additive && extent.x * extent.y >= kLargeArea;
+    if (large && tint_.a >= 1) brush.blend = Blend::Opaque;
+    // Plain colour needs no texture; and without one, a dimmer over the whole canvas is known for what it is, and
+    // laid over what lies beneath it rather than drawn.
+    if (large && !image_.sprite && !image_.material) brush.texture = nullptr;
     quads_.Upright(brush, patch->area, Portion(picture_.region.uv, patch->part), tint_);
   }
 
