@@ -53,6 +53,14 @@ struct Needy : Component {
 };
 REGISTER_COMPONENT(Needy);
 
+/// Keeps its frame hooks in a base, as a family of small classes does.
+struct Ticker : Component {
+  void FixedUpdate() override { diary.emplace_back("step"); }
+  void LateUpdate() override { diary.emplace_back("late"); }
+};
+struct QuietTicker : Ticker {};
+REGISTER_COMPONENT(QuietTicker);
+
 class SceneTest : public support::WorldTest {
   void SetUp() override { diary.clear(); }
 };
@@ -68,6 +76,13 @@ TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheFramesEnd) {
   EXPECT_THAT(diary, ElementsAre("created", "enabled", "start", "update", "disabled", "destroyed"));
   EXPECT_FALSE(node);
   EXPECT_THROW(node->Position(), std::logic_error);
+}
+
+TEST_F(SceneTest, FrameHooksReachWhoeverOverridesThemHoweverFarDown) {
+  Make(R"({"components": {"QuietTicker": {}, "Probe": {}}})");
+  diary.clear();
+  RunFrames(2);
+  EXPECT_THAT(diary, ElementsAre("start", "update", "late", "step", "update", "late"));
 }
 
 TEST_F(SceneTest, TemplatesNestOverrideAndCloneWithTheirReferences) {

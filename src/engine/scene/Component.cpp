@@ -90,11 +90,11 @@ void Component::CatchUp() {
   live_ = !live_;
   World& world = World::Current();
   if (live_) {
-    world.live_.Add(*this);
+    world.Join(*this);
     if (!started_) world.unstarted_.emplace_back(this);
     faults::Guard(this, [this] { Enabled(); });
   } else {
-    world.live_.Remove(*this);
+    world.Leave(*this);
     faults::Guard(this, [this] { Disabled(); });
   }
 }

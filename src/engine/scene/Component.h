@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -53,6 +54,9 @@ class Component : public Object {
 
   std::string Path() const override;
 
+  /// The hooks that come every frame or step, as bits: only the classes that override one are walked for it.
+  enum FrameHook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryFrameHook = 7 };
+
   // Hooks, in the order of a component's life.
 
   /// The fields of the whole file have been bound. Runs once per file, not for clones; the place to check the fields.
@@ -81,6 +85,17 @@ class Component : public Object {
  private:
   friend class Node;
   friend class World;
+  template <class T>
+  friend std::unique_ptr<Component> MakeComponent();
+
+  /// The frame hooks that T or one of its bases overrides. An inherited hook's address is a member of Component.
+  template <class T>
+  static constexpr unsigned char FrameHooksOf() {
+    using Inherited = void (Component::*)();
+    return (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdate) |
+           (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdate);
+  }
 
   /// Runs whichever of Created, Enabled and Disabled are due.
   void CatchUp();
@@ -94,11 +109,14 @@ class Component : public Object {
   bool live_ = false;
   bool started_ = false;
   bool retired_ = false;
+  unsigned char frameHooks_ = kEveryFrameHook;
 };
 
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
-  return std::make_unique<T>();
+  auto component = std::make_unique<T>();
+  component->frameHooks_ = Component::FrameHooksOf<T>();
+  return component;
 }
 
 /// The component classes by name; see REGISTER_COMPONENT.

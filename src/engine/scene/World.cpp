@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/scene/Faults.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +13,10 @@ World* current = nullptr;
 
 /// After a hitch the game slows down instead of jumping, so that nothing passes through what it should have hit.
 constexpr double kLongestFrame = 0.1;
+
+/// The frame hooks in the order of their bits.
+constexpr std::array<void (Component::*)(), 3> kFrameHookCalls{&Component::FixedUpdate, &Component::Update,
+                                                               &Component::LateUpdate};
 
 }  // namespace
 
@@ -49,13 +54,13 @@ void World::Frame(double seconds) {
   RunStarts();
   RunPhysics();
   RunStarts();
-  RunHook(&Component::Update);
+  RunHook(Component::kUpdate);
   Run(Phase::Routines);
   Run(Phase::Tweens);
   // What was made during this frame starts before it is first seen.
   RunStarts();
   Run(Phase::Animation);
-  RunHook(&Component::LateUpdate);
+  RunHook(Component::kLateUpdate);
   Run(Phase::Layout);
   Run(Phase::Draw);
   Run(Phase::EndOfFrame);
@@ -90,16 +95,30 @@ void World::RunStarts() {
 void World::RunPhysics() {
   const float frameDelta = std::exchange(delta_, Time::kPhysicsStep);
   for (; unsteppedTime_ >= Time::kPhysicsStep; unsteppedTime_ -= Time::kPhysicsStep) {
-    RunHook(&Component::FixedUpdate);
+    RunHook(Component::kFixedUpdate);
     Run(Phase::Physics);
     Run(Phase::AfterPhysics);
   }
   delta_ = frameDelta;
 }
 
-void World::RunHook(void (Component::*hook)()) {
-  live_.ForEach([=](Component& component) {
-    if (component.started_) faults::Guard(&component, [&] { (component.*hook)(); });
+void World::Join(Component& component) {
+  for (std::size_t bit = 0; bit < hooked_.size(); ++bit) {
+    if (component.frameHooks_ & (1U << bit)) hooked_[bit].Add(component);
+  }
+}
+
+void World::Leave(Component& component) {
+  for (std::size_t bit = 0; bit < hooked_.size(); ++bit) {
+    if (component.frameHooks_ & (1U << bit)) hooked_[bit].Remove(component);
+  }
+}
+
+void World::RunHook(Component::FrameHook hook) {
+  const auto bit = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hook)));
+  const auto call = kFrameHookCalls.at(bit);
+  hooked_.at(bit).ForEach([=](Component& component) {
+    if (component.started_) faults::Guard(&component, [&] { (component.*call)(); });
   });
 }
 

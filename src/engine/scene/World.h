@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -85,7 +86,10 @@ class World {
   void Run(Phase phase);
   void RunStarts();
   void RunPhysics();
-  void RunHook(void (Component::*hook)());
+  /// A component that has gone live or stopped being so.
+  void Join(Component& component);
+  void Leave(Component& component);
+  void RunHook(Component::FrameHook hook);
   void TellCreated(const std::function<void(Component&)>& hook);
   void Bury();
 
@@ -96,7 +100,8 @@ class World {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<System*> systemsByClass_;
 
-  Roster<Component> live_;
+  /// The live components that override each frame hook, by its bit's position.
+  std::array<Roster<Component>, 3> hooked_;
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<Object>> doomed_;
   /// Destroyed objects keep their memory until the frame's end, for whoever is still inside one of their functions.
