@@ -54,8 +54,8 @@ class Component : public Object {
 
   std::string Path() const override;
 
-  /// The hooks that come every frame or step, as bits: only the classes that override one are walked for it.
-  enum FrameHook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryFrameHook = 7 };
+  /// The hooks that come every frame or step. Only the classes that override one are walked for it.
+  enum FrameHook : unsigned char { kFixedUpdate, kUpdate, kLateUpdate, kFrameHooks };
 
   // Hooks, in the order of a component's life.
 
@@ -88,14 +88,16 @@ class Component : public Object {
   template <class T>
   friend std::unique_ptr<Component> MakeComponent();
 
-  /// The frame hooks that T or one of its bases overrides. An inherited hook's address is a member of Component.
+  /// The frame hooks that T or one of its bases overrides, a bit each. An inherited hook's address is a member of
+  /// Component.
   template <class T>
   static constexpr unsigned char FrameHooksOf() {
     using Inherited = void (Component::*)();
-    return (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdate) |
-           (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdate) |
-           (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdate);
+    return (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : 1U << kFixedUpdate) |
+           (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : 1U << kUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : 1U << kLateUpdate);
   }
+  bool Overrides(FrameHook hook) const { return (frameHooks_ >> hook & 1U) != 0; }
 
   /// Runs whichever of Created, Enabled and Disabled are due.
   void CatchUp();
@@ -109,7 +111,8 @@ class Component : public Object {
   bool live_ = false;
   bool started_ = false;
   bool retired_ = false;
-  unsigned char frameHooks_ = kEveryFrameHook;
+  /// All of them for a component that was not made by MakeComponent.
+  unsigned char frameHooks_ = (1U << kFrameHooks) - 1;
 };
 
 template <class T>

@@ -1,7 +1,6 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/scene/Faults.h"
 #include "engine/scene/Scenes.h"
@@ -14,9 +13,8 @@ World* current = nullptr;
 /// After a hitch the game slows down instead of jumping, so that nothing passes through what it should have hit.
 constexpr double kLongestFrame = 0.1;
 
-/// The frame hooks in the order of their bits.
-constexpr std::array<void (Component::*)(), 3> kFrameHookCalls{&Component::FixedUpdate, &Component::Update,
-                                                               &Component::LateUpdate};
+constexpr std::array<void (Component::*)(), Component::kFrameHooks> kFrameHookCalls{
+    &Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
 
 }  // namespace
 
@@ -103,21 +101,20 @@ void World::RunPhysics() {
 }
 
 void World::Join(Component& component) {
-  for (std::size_t bit = 0; bit < hooked_.size(); ++bit) {
-    if (component.frameHooks_ & (1U << bit)) hooked_[bit].Add(component);
+  for (int hook = 0; hook < Component::kFrameHooks; ++hook) {
+    if (component.Overrides(Component::FrameHook(hook))) hooked_.at(hook).Add(component);
   }
 }
 
 void World::Leave(Component& component) {
-  for (std::size_t bit = 0; bit < hooked_.size(); ++bit) {
-    if (component.frameHooks_ & (1U << bit)) hooked_[bit].Remove(component);
+  for (int hook = 0; hook < Component::kFrameHooks; ++hook) {
+    if (component.Overrides(Component::FrameHook(hook))) hooked_.at(hook).Remove(component);
   }
 }
 
 void World::RunHook(Component::FrameHook hook) {
-  const auto bit = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hook)));
-  const auto call = kFrameHookCalls.at(bit);
-  hooked_.at(bit).ForEach([=](Component& component) {
+  const auto call = kFrameHookCalls.at(hook);
+  hooked_.at(hook).ForEach([=](Component& component) {
     if (component.started_) faults::Guard(&component, [&] { (component.*call)(); });
   });
 }

@@ -100,8 +100,8 @@ class World {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<System*> systemsByClass_;
 
-  /// The live components that override each frame hook, by its bit's position.
-  std::array<Roster<Component>, 3> hooked_;
+  /// The live components that override each frame hook.
+  std::array<Roster<Component>, Component::kFrameHooks> hooked_;
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<Object>> doomed_;
   /// Destroyed objects keep their memory until the frame's end, for whoever is still inside one of their functions.
