@@ -8,6 +8,7 @@
 #include "engine/render/Lights.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 
 namespace bench {
@@ -41,21 +42,27 @@ std::unique_ptr<World> MakeLitSurface() {
 }  // namespace
 
 FrameTimer::FrameTimer(Playthrough& play) : play_(play), context_(kWidth, kHeight), surface_(MakeLitSurface()) {
-  Draw(*surface_);
+  Draw(surfaceScreen_, *surface_);
 }
 
 FrameTimer::~FrameTimer() = default;
 
-double FrameTimer::Draw(World& world) {
+double FrameTimer::Draw(Screen& screen, World& world) {
   return SecondsOf([&] {
-    screen_.Draw(world, kWidth, kHeight);
+    screen.Draw(world, kWidth, kHeight);
     // Reading any of the picture waits for all of it.
-    screen_.Read(1, 1);
+    screen.Read(1, 1);
   });
 }
 
 void FrameTimer::TimeLitSurfaces() {
-  for (int i = 0; i < kSurfacesInTurn; ++i) surfaceSeconds_.push_back(Draw(*surface_));
+  const World::Scope scope(*surface_);
+  const Ref<Node> ground = Scenes::Current().Find("Ground");
+  for (int i = 0; i < kSurfacesInTurn; ++i) {
+    // A hair higher or lower each time, so that it is drawn anew and not shown from a picture of the last.
+    ground->SetPosition({0, static_cast<float>(surfaceSeconds_.size() % 2) / 1000, 0});
+    surfaceSeconds_.push_back(Draw(surfaceScreen_, *surface_));
+  }
 }
 
 double FrameTimer::Frame(const std::function<void()>& before) {
@@ -64,7 +71,7 @@ double FrameTimer::Frame(const std::function<void()>& before) {
     before();
     play_.driver.Frame();
   });
-  return running + Draw(play_.driver.GetGame().Shown());
+  return running + Draw(screen_, play_.driver.GetGame().Shown());
 }
 
 double FrameTimer::LitSurface() { return Median(surfaceSeconds_); }

@@ -32,12 +32,14 @@ class FrameTimer {
       benchmark::State& state, const std::string& what, int frames, const std::function<void()>& before = [] {});
 
  private:
-  double Draw(engine::World& world);
+  double Draw(engine::Screen& screen, engine::World& world);
   void TimeLitSurfaces();
 
   Playthrough& play_;
   platform::HeadlessContext context_;
   engine::Screen screen_;
+  /// Its own screen, as the game's would not take turns with another world.
+  engine::Screen surfaceScreen_;
   std::unique_ptr<engine::World> surface_;
   std::vector<double> surfaceSeconds_;
   int frames_ = 0;

@@ -3,7 +3,9 @@
 #include "engine/render/Frame.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/StillScene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "platform/HeadlessContext.h"
 #include "support/WorldTest.h"
 
@@ -200,6 +202,73 @@ TEST_F(RenderTest, ADimmerOverTheWholeCanvasDarkensWhatIsBeneathItAsIfDrawn) {
   // Neither what lies over the dimmer nor the bars beside the canvas are darkened.
   EXPECT_EQ(At(after, {150, -300}), Rgb(255, 0, 0));
   EXPECT_EQ(At(after, {370, 0}), Rgb(0));
+}
+
+TEST_F(RenderTest, AStillSceneIsToldFromOneThatChangedInAnyWay) {
+  const Ref<Node> walker = MakeWalker();
+  const Ref<Node> lamp = Make(R"({ "position": [0, 3, 0], "components": { "PointLight": {} } })");
+  const Ref<Node> dimmer = MakeCanvas(R"({ "rect": { "anchor": "stretch" },
+                                           "components": { "Image": { "color": "#080a18b3" } } })")
+                               ->Child(0);
+  Time::SetScale(0);
+  StillScene still;
+  const auto isStill = [&] {
+    RunFrames(1);
+    Frame frame;
+    frame.Record(world, kHeight / kCanvasSize.y);
+    return still.Compare(frame, {0, 0, kWidth, kHeight}, kWidth, kHeight);
+  };
+  EXPECT_FALSE(isStill());
+  EXPECT_TRUE(isStill());
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"a step",
+       [&] {
+         walker->Move({0.01f, 0, 0});
+       }},
+      {"a pose", [&] { walker->Get<ClipPlayer>()->Play("Attack_01", 0.35f); }},
+      {"a parameter",
+       [&] {
+         walker->Get<ModelRenderer>()->parameters["_RimColor"] = {1, 0, 0, 1};
+       }},
+      {"a lamp",
+       [&] {
+         lamp->Move({0, 0.5f, 0});
+       }},
+      {"the fog", [&] { Atmosphere::Main()->fogStart += 1; }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_FALSE(isStill()) << change;
+    EXPECT_TRUE(isStill()) << change;
+  }
+  // A dimmer that fades leaves the scene as it was.
+  dimmer->Get<Image>()->color.a = 0.3f;
+  EXPECT_TRUE(isStill());
+}
+
+TEST_F(RenderTest, AStillSceneLooksAsIfDrawnAnew) {
+  const Ref<Node> walker = MakeWalker();
+  const Ref<Node> dimmer = MakeCanvas(R"({ "rect": { "anchor": "stretch" },
+                                           "components": { "Image": { "color": "#080a1800" } } })")
+                               ->Child(0);
+  Time::SetScale(0);
+  const Picture drawn = Draw();
+  // The second frame alike keeps a picture of the scene, under a dimmer; the third is drawn from it.
+  dimmer->Get<Image>()->color.a = 0xb3 / 255.0f;
+  for (const Picture& dimmed : {Draw(), Draw()}) {
+    const Vec2 chest = (Chest(walker).min + Chest(walker).max) / 2.0f;
+    for (const Vec2 point : {chest, Vec2(0, 500)}) {
+      const Vec3 expected = glm::mix(Vec3(At(drawn, point)), Vec3(8, 10, 24), 0xb3 / 255.0f);
+      EXPECT_LE(glm::distance(Vec3(At(dimmed, point)), expected), 2) << point.x << ", " << point.y;
+    }
+  }
+  dimmer->Get<Image>()->color.a = 0;
+  const Picture kept = Draw();
+  EXPECT_EQ(Share(kWholeCanvas, [&](Vec2 at) { return glm::distance(Vec3(At(drawn, at)), Vec3(At(kept, at))) <= 1; }),
+            1);
+
+  walker->Move({-3, 0, 0});
+  EXPECT_GT(Inked(Chest(walker)), 0.95f);
 }
 
 TEST_F(RenderTest, NoRoadLetsTheSkyShowShortOfTheFog) {

@@ -33,7 +33,8 @@ Quat LookRotation(Vec3 forward) {
   return FromEuler(glm::degrees(Vec3{pitch, std::atan2(forward.x, forward.z), 0}));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
+// Not even by rounding does a turn by nothing move away from where it began.
+Quat Slerp(Quat from, Quat to, float t) { return t <= 0 ? from : glm::slerp(from, to, std::min(t, 1.0f)); }
 
 float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.0f); }
 

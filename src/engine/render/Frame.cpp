@@ -51,7 +51,7 @@ void RecordScene(Frame& frame, Stage& stage, const Camera& camera) {
     maxDepth = std::min(maxDepth, std::max(air->fogStart, air->fogEnd));
   }
   frame.background = view.fogColor;
-  frame.passes.push_back({view});
+  frame.passes.push_back({.view = view, .scene = true});
 
   ViewRecorder list(frame, maxDepth, 1);
   list.right = camera.node->Right();

@@ -64,6 +64,8 @@ struct Frame {
     std::optional<Bounds2> clip;
     std::vector<MeshDraw> meshes;
     std::vector<Batch> batches;
+    /// The camera's view of the world, which comes first.
+    bool scene = false;
   };
 
   /// Replaces the contents with what the world shows now. They point into the world, and are good until it changes.

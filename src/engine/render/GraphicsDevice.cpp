@@ -56,6 +56,13 @@ void SetView(Program& program, const Frame::View& view) {
   }
 }
 
+/// For the array buffer bound, which holds QuadVertex.
+void PointAtQuadVertices() {
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, color)));
+}
+
 void Scissor(const std::optional<Bounds2>& clip, PixelRect area) {
   Switch(GL_SCISSOR_TEST, clip.has_value());
   if (!clip) return;
@@ -73,9 +80,10 @@ void GraphicsDevice::Draw(const Frame& frame, PixelRect area, int width, int hei
   if (!std::exchange(warm_, true)) WarmUp();
   textures_.Tend();
   std::erase_if(models_, [](const auto& entry) { return entry.first.expired(); });
+  const bool still = still_.Compare(frame, area, width, height);
   Upload(frame);
   Clear(frame, area, area.width < width || area.height < height);
-  DrawPasses(frame, area);
+  DrawPasses(frame, area, width, height, still);
 }
 
 void GraphicsDevice::WarmUp() {
@@ -116,7 +124,7 @@ void GraphicsDevice::WarmUp() {
     }
   }
   Upload(frame);
-  DrawPasses(frame, {0, 0, 4, 4});
+  DrawPasses(frame, {0, 0, 4, 4}, 4, 4, false);
   // Mesa's compiler holds several megabytes, and is rarely needed again.
   glReleaseShaderCompiler();
 }
@@ -149,7 +157,7 @@ void GraphicsDevice::Clear(const Frame& frame, PixelRect area, bool letterboxed)
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GraphicsDevice::DrawPasses(const Frame& frame, PixelRect area) {
+void GraphicsDevice::DrawPasses(const Frame& frame, PixelRect area, int width, int height, bool still) {
   glViewport(area.x, area.y, area.width, area.height);
   // Each pass with meshes has a nearer slice of the depth buffer than the last, which saves clearing it again.
   const auto slices = std::ranges::count_if(frame.passes, [](const auto& pass) { return !pass.meshes.empty(); });
@@ -161,27 +169,61 @@ void GraphicsDevice::DrawPasses(const Frame& frame, PixelRect area) {
     if (!pass.meshes.empty()) {
       --slice;
       glDepthRangef(static_cast<float>(slice) / slices, static_cast<float>(slice + 1) / slices);
-      glEnable(GL_CULL_FACE);
-      glDepthMask(GL_TRUE);
-      int unflushed = 0;
-      for (const Frame::MeshDraw& draw : pass.meshes) {
-        DrawMesh(draw, pass.view);
-        unflushed += static_cast<int>(draw.indexCount);
-        if (unflushed < kIndicesInLot) continue;
-        glFlush();
-        unflushed = 0;
-      }
     }
-
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, color)));
-    for (const Frame::Batch& batch : pass.batches) DrawBatch(batch, pass.view);
+    if (pass.scene && still) {
+      DrawStillScene(pass, area, width, height);
+    } else {
+      DrawPass(pass, pass.view);
+    }
   }
+}
+
+void GraphicsDevice::DrawPass(const Frame::Pass& pass, const Frame::View& view) {
+  if (!pass.meshes.empty()) {
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    int unflushed = 0;
+    for (const Frame::MeshDraw& draw : pass.meshes) {
+      DrawMesh(draw, view);
+      unflushed += static_cast<int>(draw.indexCount);
+      if (unflushed < kIndicesInLot) continue;
+      glFlush();
+      unflushed = 0;
+    }
+  }
+
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
+  PointAtQuadVertices();
+  for (const Frame::Batch& batch : pass.batches) DrawBatch(batch, view);
+}
+
+void GraphicsDevice::DrawStillScene(const Frame::Pass& scene, PixelRect area, int width, int height) {
+  const Vec4 none = Frame::View().veil;
+  if (!still_.IsKept()) {
+    Frame::View unveiled = scene.view;
+    unveiled.veil = none;
+    // Behind the scene lies its fog.
+    const Vec3 sky = unveiled.fogColor;
+    Scissor(Bounds2{-kCanvasSize, kCanvasSize}, area);
+    glClearColor(sky.r, sky.g, sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Scissor(scene.clip, area);
+    DrawPass(scene, unveiled);
+    still_.Keep(area, width, height);
+    if (scene.view.veil == none) return;
+  }
+  // The picture's corners are given in clip space.
+  current_ = nullptr;
+  Use("Textured", {.veil = scene.view.veil}, Blend::Opaque);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  still_.BindQuad(area, width, height);
+  PointAtQuadVertices();
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
 }
 
 void GraphicsDevice::DrawMesh(const Frame::MeshDraw& draw, const Frame::View& view) {

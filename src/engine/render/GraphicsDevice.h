@@ -4,17 +4,10 @@
 
 #include "engine/render/Frame.h"
 #include "engine/render/Program.h"
+#include "engine/render/StillScene.h"
 #include "engine/render/TextureStore.h"
 
 namespace engine {
-
-/// A rectangle of the framebuffer, in pixels from its bottom left.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
 
 /// Draws recorded frames with the current OpenGL ES 3 context, and keeps the context's copies of the assets.
 class GraphicsDevice {
@@ -31,7 +24,10 @@ class GraphicsDevice {
   /// Draws with every shader in every way it is used, since drivers put off compiling until then.
   void WarmUp();
   void Clear(const Frame& frame, PixelRect area, bool letterboxed);
-  void DrawPasses(const Frame& frame, PixelRect area);
+  /// With `still`, the scene is the same as in the last frame.
+  void DrawPasses(const Frame& frame, PixelRect area, int width, int height, bool still);
+  void DrawPass(const Frame::Pass& pass, const Frame::View& view);
+  void DrawStillScene(const Frame::Pass& scene, PixelRect area, int width, int height);
   void Upload(const Frame& frame);
   void DrawMesh(const Frame::MeshDraw& draw, const Frame::View& view);
   void DrawBatch(const Frame::Batch& batch, const Frame::View& view);
@@ -40,6 +36,7 @@ class GraphicsDevice {
 
   std::map<std::string, Program> programs_;
   TextureStore textures_;
+  StillScene still_;
   std::map<std::weak_ptr<const Model>, std::map<const Mesh*, MeshBuffers>, std::owner_less<>> models_;
   GlBuffer skinned_;
   GlBuffer quadVertices_;

@@ -157,12 +157,18 @@ class Node final : public Object {
   void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
   void SetPose(Vec3 position, Quat rotation);
 
+  // By nothing, as when the game is paused, a node stays exactly as it was, without even a rounding error.
+
   /// Moves along the world's axes.
-  void Move(Vec3 offset) { SetPosition(Position() + offset); }
+  void Move(Vec3 offset) {
+    if (offset != Vec3(0)) SetPosition(Position() + offset);
+  }
   /// Moves along the node's own axes, in world units.
   void MoveSelf(Vec3 offset) { Move(Rotation() * offset); }
   /// Turns about the world's axes.
-  void Turn(Vec3 degrees) { SetRotation(FromEuler(degrees) * Rotation()); }
+  void Turn(Vec3 degrees) {
+    if (degrees != Vec3(0)) SetRotation(FromEuler(degrees) * Rotation());
+  }
   /// Turns about the node's own axes.
   void TurnSelf(Vec3 degrees) { SetLocalRotation(rotation_ * FromEuler(degrees)); }
   /// Does nothing when the point is the node's own position.
