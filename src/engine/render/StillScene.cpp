@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -15,7 +14,8 @@ namespace {
 /// Everything that the picture of a scene depends on, byte by byte: two scenes with the same bytes look the same.
 class Signature {
  public:
-  explicit Signature(std::vector<std::byte>& bytes) : bytes_(bytes) { bytes_.clear(); }
+  /// Adds to the end of `bytes`.
+  explicit Signature(std::vector<std::byte>& bytes) : bytes_(bytes) {}
 
   template <class T>
   requires std::is_trivially_copyable_v<T>
@@ -78,7 +78,7 @@ class Signature {
   std::vector<std::byte>& bytes_;
 };
 
-// The frame's background is the fog's colour under the veil.
+// Not the frame's background, which is the fog's colour under the veil.
 void Sign(Signature& sign, const Frame& frame, const Frame::Pass& scene) {
   sign.Add(scene.view);
 
