@@ -15,22 +15,22 @@ void Require(bool holds, const char* step) {
   }
 }
 
-EGLConfig ChooseConfig(EGLDisplay display) {
+EGLConfig ChooseConfig(EGLDisplay display, int colorBits) {
   for (const EGLint samples : {4, 0}) {
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
+                             EGL_RED_SIZE, colorBits, EGL_GREEN_SIZE, colorBits, EGL_BLUE_SIZE, colorBits,
                              EGL_DEPTH_SIZE, 24, EGL_SAMPLES, samples, EGL_NONE};
     // clang-format on
     constexpr int kMostConfigs = 64;
     EGLConfig configs[kMostConfigs];
     EGLint count = 0;
     eglChooseConfig(display, wanted, configs, kMostConfigs, &count);
-    // Deeper colours are listed first, but pictures have eight bits a channel.
+    // Deeper colours are listed first, and pictures are read with the depth asked for.
     for (int i = 0; i < count; ++i) {
       EGLint redBits = 0;
       eglGetConfigAttrib(display, configs[i], EGL_RED_SIZE, &redBits);
-      if (redBits == 8) return configs[i];
+      if (redBits == colorBits) return configs[i];
     }
   }
   return nullptr;
@@ -38,10 +38,10 @@ EGLConfig ChooseConfig(EGLDisplay display) {
 
 }  // namespace
 
-HeadlessContext::HeadlessContext(int width, int height)
+HeadlessContext::HeadlessContext(int width, int height, int colorBits)
     : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
   Require(display_ && eglInitialize(display_, nullptr, nullptr), "no surfaceless EGL");
-  EGLConfig config = ChooseConfig(display_);
+  EGLConfig config = ChooseConfig(display_, colorBits);
   Require(config && eglBindAPI(EGL_OPENGL_ES_API), "no OpenGL ES 3");
 
   const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};

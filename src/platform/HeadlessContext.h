@@ -6,8 +6,8 @@ namespace platform {
 /// the given size, multisampled where the driver can.
 class HeadlessContext {
  public:
-  /// Throws a FatalError if this machine cannot make one.
-  HeadlessContext(int width, int height);
+  /// With that many bits in each of red, green and blue. Throws a FatalError if this machine cannot make one.
+  HeadlessContext(int width, int height, int colorBits = 8);
   HeadlessContext(const HeadlessContext&) = delete;
   HeadlessContext& operator=(const HeadlessContext&) = delete;
   ~HeadlessContext();

@@ -271,6 +271,32 @@ TEST_F(RenderTest, AStillSceneLooksAsIfDrawnAnew) {
   EXPECT_GT(Inked(Chest(walker)), 0.95f);
 }
 
+TEST_F(RenderTest, AStillSceneIsDrawnAnewWhereTheFramebufferCannotBeCopied) {
+  const Ref<Node> walker = MakeWalker();
+  const Ref<Node> dimmer = MakeCanvas(R"({ "rect": { "anchor": "stretch" },
+                                           "components": { "Image": { "color": "#080a18b3" } } })")
+                               ->Child(0);
+  Time::SetScale(0);
+  // Ten bits a channel and multisampled, which resolves into no picture of eight.
+  const platform::HeadlessContext deep(kWidth, kHeight, 10);
+  Screen deepScreen;
+  const auto chestColor = [&] {
+    RunFrames(1);
+    deepScreen.Draw(world, kWidth, kHeight);
+    const Vec2 chest = (Chest(walker).min + Chest(walker).max) / 2.0f;
+    const float scale = kHeight / kCanvasSize.y;
+    // Mesa reads a multisampled framebuffer directly, one sample of each pixel, which is all alike inside the model.
+    glm::u8vec4 pixel;
+    glReadPixels(FloorToInt(kWidth / 2.0f + chest.x * scale), FloorToInt(kHeight / 2.0f + chest.y * scale), 1, 1,
+                 GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return Vec3(pixel);
+  };
+  dimmer->SetActive(false);
+  const Vec3 expected = glm::mix(chestColor(), Vec3(8, 10, 24), 0xb3 / 255.0f);
+  dimmer->SetActive(true);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_LE(glm::distance(chestColor(), expected), 3) << frame;
+}
+
 TEST_F(RenderTest, NoRoadLetsTheSkyShowShortOfTheFog) {
   constexpr float kPieceLength = 135.93f;
   for (int road = 0; road < 6; ++road) {

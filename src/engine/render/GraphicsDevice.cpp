@@ -203,6 +203,11 @@ void GraphicsDevice::DrawPass(const Frame::Pass& pass, const Frame::View& view) 
 void GraphicsDevice::DrawStillScene(const Frame::Pass& scene, PixelRect area, int width, int height) {
   const Vec4 none = Frame::View().veil;
   if (!still_.IsKept()) {
+    // What cannot be copied is drawn as if it had changed, now and from then on.
+    if (!still_.Prepare(width, height)) {
+      Scissor(scene.clip, area);
+      return DrawPass(scene, scene.view);
+    }
     Frame::View unveiled = scene.view;
     unveiled.veil = none;
     // Behind the scene lies its fog.
@@ -212,7 +217,7 @@ void GraphicsDevice::DrawStillScene(const Frame::Pass& scene, PixelRect area, in
     glClear(GL_COLOR_BUFFER_BIT);
     Scissor(scene.clip, area);
     DrawPass(scene, unveiled);
-    still_.Keep(area, width, height);
+    still_.Keep(area);
     if (scene.view.veil == none) return;
   }
   // The picture's corners are given in clip space.

@@ -121,37 +121,44 @@ bool StillScene::Compare(const Frame& frame, PixelRect area, int width, int heig
     sign.Add(height);
     Sign(sign, frame, frame.passes.front());
   }
-  const bool same = !now_.empty() && now_ == last_;
+  const bool same = copies_ && !now_.empty() && now_ == last_;
   std::swap(now_, last_);
   kept_ = kept_ && same;
   return same;
 }
 
-void StillScene::Keep(PixelRect area, int width, int height) {
-  if (width != width_ || height != height_) {
-    // A multisampled framebuffer is resolved into a picture of exactly its own format.
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    picture_ = GlTexture();
-    glBindTexture(GL_TEXTURE_2D, picture_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
-    width_ = width;
-    height_ = height;
-  }
+bool StillScene::Prepare(int width, int height) {
+  if (width == width_ && height == height_) return copies_;
+  // A multisampled framebuffer is resolved only into a picture of exactly its own format.
+  GLint alphaBits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  picture_ = GlTexture();
+  glBindTexture(GL_TEXTURE_2D, picture_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+  width_ = width;
+  height_ = height;
+  // One pixel tells whether the rest can be copied, as a 10-bit or 16-bit framebuffer cannot.
+  glDisable(GL_SCISSOR_TEST);
+  while (glGetError() != GL_NO_ERROR) continue;
+  glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  copies_ = glGetError() == GL_NO_ERROR;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  return copies_;
+}
+
+void StillScene::Keep(PixelRect area) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
   glDisable(GL_SCISSOR_TEST);
   // A resolving copy keeps to the same rectangle.
   const int right = area.x + area.width;
   const int top = area.y + area.height;
-  while (glGetError() != GL_NO_ERROR) continue;
   glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  // A framebuffer of a format that cannot be copied like this is drawn anew every time.
-  kept_ = glGetError() == GL_NO_ERROR;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  kept_ = true;
 }
 
 void StillScene::BindQuad(PixelRect area, int width, int height) const {

@@ -21,13 +21,16 @@ struct PixelRect {
 /// dimmer fading in does not count as a change.
 class StillScene {
  public:
-  /// Whether the frame's scene is the same as the last frame's, drawn into the same area. Either way this frame's is
-  /// the one that the next is compared with, and a picture of another scene is forgotten.
+  /// Whether the frame's scene is the same as the last frame's, drawn into the same area; never once the framebuffer
+  /// has turned out not to be copyable. Either way this frame's is the one that the next is compared with, and a
+  /// picture of another scene is forgotten.
   bool Compare(const Frame& frame, PixelRect area, int width, int height);
   /// Whether a picture of this scene is held.
   bool IsKept() const { return kept_; }
-  /// Copies the scene, just drawn without its veil, from the framebuffer.
-  void Keep(PixelRect area, int width, int height);
+  /// Makes room for a picture of a framebuffer of that size, and tells whether the framebuffer can be copied into it.
+  bool Prepare(int width, int height);
+  /// Copies the scene, just drawn without its veil, from the framebuffer, after Prepare has said that it can.
+  void Keep(PixelRect area);
   /// Binds the picture to the first texture unit, and fills the array buffer with a fan of four corners that covers
   /// the area in clip space, with their places in the picture.
   void BindQuad(PixelRect area, int width, int height) const;
@@ -40,6 +43,7 @@ class StillScene {
   GlBuffer quad_;
   int width_ = 0;
   int height_ = 0;
+  bool copies_ = true;
   bool kept_ = false;
 };
 
