@@ -42,7 +42,7 @@ std::unique_ptr<World> MakeLitSurface() {
 }  // namespace
 
 FrameTimer::FrameTimer(Playthrough& play) : play_(play), context_(kWidth, kHeight), surface_(MakeLitSurface()) {
-  Draw(surfaceScreen_, *surface_);
+  DrawLitSurface();
 }
 
 FrameTimer::~FrameTimer() = default;
@@ -55,14 +55,17 @@ double FrameTimer::Draw(Screen& screen, World& world) {
   });
 }
 
-void FrameTimer::TimeLitSurfaces() {
-  const World::Scope scope(*surface_);
-  const Ref<Node> ground = Scenes::Current().Find("Ground");
-  for (int i = 0; i < kSurfacesInTurn; ++i) {
+double FrameTimer::DrawLitSurface() {
+  {
+    const World::Scope scope(*surface_);
     // A hair higher or lower each time, so that it is drawn anew and not shown from a picture of the last.
-    ground->SetPosition({0, static_cast<float>(surfaceSeconds_.size() % 2) / 1000, 0});
-    surfaceSeconds_.push_back(Draw(surfaceScreen_, *surface_));
+    Scenes::Current().Find("Ground")->SetPosition({0, static_cast<float>(surfaceDraws_++ % 2) / 1000, 0});
   }
+  return Draw(surfaceScreen_, *surface_);
+}
+
+void FrameTimer::TimeLitSurfaces() {
+  for (int i = 0; i < kSurfacesInTurn; ++i) surfaceSeconds_.push_back(DrawLitSurface());
 }
 
 double FrameTimer::Frame(const std::function<void()>& before) {

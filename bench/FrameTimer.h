@@ -33,6 +33,7 @@ class FrameTimer {
 
  private:
   double Draw(engine::Screen& screen, engine::World& world);
+  double DrawLitSurface();
   void TimeLitSurfaces();
 
   Playthrough& play_;
@@ -42,6 +43,7 @@ class FrameTimer {
   engine::Screen surfaceScreen_;
   std::unique_ptr<engine::World> surface_;
   std::vector<double> surfaceSeconds_;
+  int surfaceDraws_ = 0;
   int frames_ = 0;
 };
 

@@ -220,6 +220,10 @@ void GraphicsDevice::DrawStillScene(const Frame::Pass& scene, PixelRect area, in
     still_.Keep(area);
     if (scene.view.veil == none) return;
   }
+  // What the picture shows stays at hand for when the scene moves again.
+  for (const Frame::Batch& batch : scene.batches) {
+    if (batch.texture) textures_.Touch(*batch.texture);
+  }
   // The picture's corners are given in clip space.
   current_ = nullptr;
   Use("Textured", {.veil = scene.view.veil}, Blend::Opaque);

@@ -20,11 +20,9 @@ PixelRect Letterbox(int width, int height) {
 
 /// Read directly, Mesa's software rasteriser answers with one sample of each pixel; a copy averages them.
 void ReadResolved(int width, int height, std::uint8_t* pixels) {
-  GLint alphaBits = 0;
-  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   const GlRenderbuffer storage;
   glBindRenderbuffer(GL_RENDERBUFFER, storage);
-  glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+  glRenderbufferStorage(GL_RENDERBUFFER, ColorFormat(), width, height);
   const GlFramebuffer copy;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
   glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);

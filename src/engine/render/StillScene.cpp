@@ -83,6 +83,7 @@ void Sign(Signature& sign, const Frame& frame, const Frame::Pass& scene) {
   sign.Add(scene.view);
 
   std::size_t skinned = 0;
+  sign.Add(scene.meshes.size());
   for (const Frame::MeshDraw& draw : scene.meshes) {
     sign.Add(draw.model);
     sign.Add(draw.mesh);
@@ -100,6 +101,7 @@ void Sign(Signature& sign, const Frame& frame, const Frame::Pass& scene) {
   }
   sign.AddAll(std::span(frame.skinned).first(skinned));
 
+  sign.Add(scene.batches.size());
   for (const Frame::Batch& batch : scene.batches) {
     sign.Add(batch.texture);
     sign.Add(batch.material);
@@ -129,12 +131,9 @@ bool StillScene::Compare(const Frame& frame, PixelRect area, int width, int heig
 
 bool StillScene::Prepare(int width, int height) {
   if (width == width_ && height == height_) return copies_;
-  // A multisampled framebuffer is resolved only into a picture of exactly its own format.
-  GLint alphaBits = 0;
-  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   picture_ = GlTexture();
   glBindTexture(GL_TEXTURE_2D, picture_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+  glTexStorage2D(GL_TEXTURE_2D, 1, ColorFormat(), width, height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);

@@ -86,6 +86,10 @@ void TextureStore::Bind(const Texture& texture, bool repeats) {
   Bind(texture.source_);
 }
 
+void TextureStore::Touch(const Texture& texture) {
+  if (const auto entry = entries_.find(texture.source_); entry != entries_.end()) entry->second.lastFrame = frame_;
+}
+
 void TextureStore::Bind(const std::shared_ptr<TextureSource>& source) {
   const auto [entry, isNew] = entries_.try_emplace(source);
   entry->second.lastFrame = frame_;

@@ -16,6 +16,8 @@ class TextureStore {
 
   /// Uploads it first if need be.
   void Bind(const Texture& texture, bool repeats);
+  /// Counts it as drawn in this frame, as what a kept picture shows is.
+  void Touch(const Texture& texture);
   /// Once a frame: lets go of what is no longer needed, and spends a moment on small pictures that have been loaded
   /// but not yet drawn, so that they are ready when they first appear.
   void Tend();
