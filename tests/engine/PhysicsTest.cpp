@@ -192,6 +192,19 @@ TEST_F(PhysicsTest, ABodyHearsItsLimbsWhichDoNotTouchEachOther) {
   EXPECT_THAT(Step(), ElementsAre("arm>wall", "body>wall", "wall>arm"));
 }
 
+// The owner found for the sweep must follow a collider into a body and out again.
+TEST_F(PhysicsTest, AColliderThatJoinsABodyStopsTouchingItsLimbs) {
+  const Ref<Node> body = Make(R"({"name": "body", "components": {"Body": {}}})");
+  Put("arm", kZero)->SetParent(body);
+  const Ref<Node> stray = Put("stray", kZero);
+  EXPECT_THAT(Step(), ElementsAre("arm>stray", "stray>arm"));
+  stray->SetParent(body);
+  EXPECT_THAT(Step(), ElementsAre("arm<stray", "stray<arm"));
+  EXPECT_THAT(Step(), IsEmpty());
+  stray->SetParent(nullptr);
+  EXPECT_THAT(Step(), ElementsAre("arm>stray", "stray>arm"));
+}
+
 TEST_F(PhysicsTest, AnythingMayGoFromInsideAContact) {
   files.Write("Scenes/Empty.json", "{}");
   const struct {

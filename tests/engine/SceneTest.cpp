@@ -145,6 +145,18 @@ TEST_F(SceneTest, ARoutineKeepsScaledTimeAndEndsWithItsNode) {
   EXPECT_EQ(ticks, 3);
 }
 
+// Routines that end make room in the scheduler's lists; the others keep their own waits.
+TEST_F(SceneTest, RoutinesKeepTheirOwnPaceAsOthersEnd) {
+  const Ref<Probe> probe = Node::Create("Clock")->Add<Probe>();
+  std::vector<std::string> ticks;
+  for (int i = 0; i < 3; ++i) probe->StartRoutine(Probe::Step(0.1f));
+  probe->StartRoutine(Probe::Repeat(0.5f, [&] { ticks.emplace_back("slow"); }));
+  probe->StartRoutine(Probe::Repeat(0.2f, [&] { ticks.emplace_back("fast"); }));
+  RunSeconds(1);
+  EXPECT_THAT(ticks, ElementsAre("fast", "fast", "slow", "fast", "fast", "slow", "fast"));
+  EXPECT_EQ(world.Get<Scheduler>().Count(), 2);
+}
+
 TEST_F(SceneTest, AnObjectMayEndItselfFromItsOwnRoutineOrTween) {
   const std::function<void(Probe&)> endings[] = {
       [](Probe& probe) { probe.node->DestroyNow(); }, [](Probe& probe) { probe.node->Destroy(); },

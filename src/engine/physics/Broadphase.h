@@ -30,6 +30,10 @@ class Broadphase {
     Group* group = nullptr;
     /// In its group's array.
     std::size_t place = 0;
+    /// The node that the collider moves with, as last looked up, and the step of that look-up. Only a cache: the
+    /// trees keep still while the pairs are visited.
+    mutable Node* owner = nullptr;
+    mutable std::uint64_t ownerStep = 0;
   };
 
   /// Enters the proxy, or follows its collider to where it is now.

@@ -44,18 +44,27 @@ void Physics::Run(Phase phase) {
 }
 
 std::vector<Physics::Contact> Physics::FindContacts() {
+  ++steps_;
   order_.ForEach([&](Broadphase::Proxy& proxy) { broadphase_.Update(proxy); });
 
   std::vector<Contact> found;
   found.reserve(contacts_.size());
   broadphase_.ForEachNearPair([&](const Broadphase::Proxy& a, const Broadphase::Proxy& b) {
     const auto& [first, second] = std::minmax(a, b, [](const auto& x, const auto& y) { return x.serial < y.serial; });
-    if (first.solid.Touches(second.solid) && OwnerOf(*first.collider) != OwnerOf(*second.collider)) {
+    if (first.solid.Touches(second.solid) && SweptOwnerOf(first) != SweptOwnerOf(second)) {
       found.push_back({{first.serial, second.serial}, first.collider, second.collider});
     }
   });
   std::ranges::sort(found, {}, &Contact::serials);
   return found;
+}
+
+Node* Physics::SweptOwnerOf(const Broadphase::Proxy& proxy) const {
+  if (proxy.ownerStep != steps_) {
+    proxy.owner = OwnerOf(*proxy.collider);
+    proxy.ownerStep = steps_;
+  }
+  return proxy.owner;
 }
 
 // Both lists are sorted, so one walk along each finds the news.

@@ -36,6 +36,8 @@ class Physics final : public System {
   using Hook = void (Component::*)(Collider&);
 
   std::vector<Contact> FindContacts();
+  /// OwnerOf, looked up once a step: only for the sweep, during which nothing is re-parented.
+  Node* SweptOwnerOf(const Broadphase::Proxy& proxy) const;
   /// Reports each of `contacts` that is not among the `known`.
   void ReportNews(const std::vector<Contact>& contacts, const std::vector<Contact>& known, Hook hook) const;
   bool HasStayedLive(const Collider* collider, std::uint64_t serial) const;
@@ -44,6 +46,7 @@ class Physics final : public System {
   std::unordered_map<const Collider*, Broadphase::Proxy> proxies_;
   Roster<Broadphase::Proxy> order_;
   std::uint64_t lastSerial_ = 0;
+  std::uint64_t steps_ = 0;
   /// Sorted by their serials.
   std::vector<Contact> contacts_;
 };

@@ -12,10 +12,11 @@ struct RunningRoutine {
   std::string name;
   /// The innermost of the routines that await one another.
   std::coroutine_handle<> waiting;
-  Wait::For wait = Wait::For::RealTime;
-  double due = 0;
-  std::int64_t waitingSince = 0;
-  bool over = false;
+  std::vector<Scheduler::Timing>* timetable = nullptr;
+  /// In the timetable, as in the scheduler's list.
+  std::size_t place = 0;
+
+  Scheduler::Timing& Timing() const { return (*timetable)[place]; }
 };
 
 namespace {
@@ -23,11 +24,18 @@ namespace {
 /// Sixty frames of a sixtieth make one second, although the sum falls just short of it.
 constexpr double kRoundingSlack = 1e-6;
 
-bool IsDue(const RunningRoutine& routine, Phase phase) {
-  if (routine.wait == Wait::For::PhysicsStep) return phase == Phase::AfterPhysics;
-  if (routine.wait == Wait::For::EndOfFrame) return phase == Phase::EndOfFrame;
-  if (phase != Phase::Routines || routine.waitingSince == Time::Frame()) return false;
-  return (routine.wait == Wait::For::RealTime ? Time::RealNow() : Time::Now()) + kRoundingSlack >= routine.due;
+/// The clocks, which stand still while the routines of a phase run.
+struct Clocks {
+  std::int64_t frame = Time::Frame();
+  double now = Time::Now();
+  double realNow = Time::RealNow();
+};
+
+bool IsDue(const Scheduler::Timing& timing, Phase phase, const Clocks& clocks) {
+  if (timing.wait == Wait::For::PhysicsStep) return phase == Phase::AfterPhysics;
+  if (timing.wait == Wait::For::EndOfFrame) return phase == Phase::EndOfFrame;
+  if (phase != Phase::Routines || timing.waitingSince == clocks.frame) return false;
+  return (timing.wait == Wait::For::RealTime ? clocks.realNow : clocks.now) + kRoundingSlack >= timing.due;
 }
 
 }  // namespace
@@ -45,18 +53,19 @@ void Routine::await_resume() const {
 void Wait::await_suspend(Routine::Frame frame) const {
   RunningRoutine& routine = *frame.promise().running;
   routine.waiting = frame;
-  routine.wait = kind;
-  routine.due = (kind == For::RealTime ? Time::RealNow() : Time::Now()) + seconds;
-  routine.waitingSince = Time::Frame();
+  Scheduler::Timing& timing = routine.Timing();
+  timing.wait = kind;
+  timing.due = (kind == For::RealTime ? Time::RealNow() : Time::Now()) + seconds;
+  timing.waitingSince = Time::Frame();
 }
 
 bool RoutineHandle::IsRunning() const {
   const auto routine = routine_.lock();
-  return routine && !routine->over;
+  return routine && !routine->Timing().over;
 }
 
 void RoutineHandle::Stop() const {
-  if (const auto routine = routine_.lock()) routine->over = true;
+  if (const auto routine = routine_.lock()) routine->Timing().over = true;
 }
 
 std::string_view RoutineHandle::Name() const {
@@ -66,8 +75,9 @@ std::string_view RoutineHandle::Name() const {
 
 RoutineHandle Scheduler::Add(Component& owner, std::string_view name, Routine routine) {
   const Routine::Frame frame = routine.frame_;
-  routines_.push_back(
-      std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), owner, std::string(name), frame}));
+  routines_.push_back(std::make_shared<RunningRoutine>(
+      RunningRoutine{std::move(routine), owner, std::string(name), frame, &timetable_, timetable_.size()}));
+  timetable_.emplace_back();
   frame.promise().running = routines_.back().get();
   RoutineHandle handle;
   handle.routine_ = routines_.back();
@@ -83,22 +93,41 @@ void Scheduler::Finish(const RoutineHandle& handle) {
 void Scheduler::Resume(RunningRoutine& routine) {
   routine.waiting.resume();
   if (!routine.routine.frame_.done()) return;
-  routine.over = true;
+  routine.Timing().over = true;
   faults::Guard(routine.owner.Get(), [&] { routine.routine.await_resume(); });
 }
 
-int Scheduler::Count() const {
-  return static_cast<int>(std::ranges::count_if(routines_, [](const auto& routine) { return !routine->over; }));
-}
+int Scheduler::Count() const { return static_cast<int>(std::ranges::count(timetable_, false, &Timing::over)); }
 
 void Scheduler::Run(Phase phase) {
   if (phase != Phase::AfterPhysics && phase != Phase::Routines && phase != Phase::EndOfFrame) return;
+  const Clocks clocks;
+  // By index: a routine may start others, which wait for the next phase.
   for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
-    RunningRoutine& routine = *routines_[i];
-    if (!routine.over && IsDue(routine, phase)) Resume(routine);
+    const Timing& timing = timetable_[i];
+    if (!timing.over && IsDue(timing, phase, clocks)) Resume(*routines_[i]);
   }
-  // Frames are freed only here, where none of them is executing.
-  if (phase == Phase::EndOfFrame) std::erase_if(routines_, [](const auto& routine) { return routine->over; });
+  if (phase == Phase::EndOfFrame) Forget();
+}
+
+// Frames are freed only here, where none of them is executing, and once both lists are in order again.
+void Scheduler::Forget() {
+  std::vector<std::shared_ptr<RunningRoutine>> ended;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    if (timetable_[i].over) {
+      ended.push_back(std::move(routines_[i]));
+      continue;
+    }
+    if (kept != i) {
+      routines_[kept] = std::move(routines_[i]);
+      timetable_[kept] = timetable_[i];
+      routines_[kept]->place = kept;
+    }
+    ++kept;
+  }
+  routines_.resize(kept);
+  timetable_.resize(kept);
 }
 
 }  // namespace engine

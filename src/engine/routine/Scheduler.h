@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,9 +20,22 @@ class Scheduler final : public System {
 
   void Run(Phase phase) override;
 
+  /// What a routine waits for. Kept apart from the routines, so that a look down the list for those that are due
+  /// stays in a few lines of the cache.
+  struct Timing {
+    double due = 0;
+    std::int64_t waitingSince = 0;
+    Wait::For wait = Wait::For::RealTime;
+    bool over = false;
+  };
+
  private:
   static void Resume(RunningRoutine& routine);
+  /// Drops the routines that are over.
+  void Forget();
 
+  /// Place by place with the routines, and made before them: a routine that ends may still ask after another.
+  std::vector<Timing> timetable_;
   std::vector<std::shared_ptr<RunningRoutine>> routines_;
 };
 

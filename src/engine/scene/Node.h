@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -85,7 +87,7 @@ class Node final : public Object {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = CastTo<T>(*component)) return found;
     }
     return {};
   }
@@ -118,7 +120,7 @@ class Node final : public Object {
     std::vector<Ref<T>> all;
     Walk(search, [&](Node& node) {
       for (const auto& component : node.components_) {
-        if (T* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+        if (T* found = CastTo<T>(*component)) all.emplace_back(found);
       }
     });
     return all;
@@ -183,6 +185,16 @@ class Node final : public Object {
   friend class Scenes;
   friend class TreeBuilder;
   friend class World;
+
+  /// A dynamic_cast; for a final class, which nothing derives from, the dynamic type alone tells, and more cheaply.
+  template <class T>
+  static T* CastTo(Component& component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
 
   Component& Attach(Component::Factory factory);
   void Remove(Component& component);

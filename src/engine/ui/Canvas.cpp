@@ -19,7 +19,10 @@ bool IsOutOfView(const Rect& rect, const Bounds2& clip) {
   return gap.x > kOverhang || gap.y > kOverhang;
 }
 
-void Survey(Node& node, Shown shown, const std::function<void(const Shown&)>& visit) {
+/// What a walk goes into.
+enum class Reach { Shown, TakingInput };
+
+void Survey(Node& node, Shown shown, Reach reach, const std::function<void(const Shown&)>& visit) {
   if (!node.IsActive() || node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
   shown.node = &node;
   shown.rect = node.Get<Rect>().Get();
@@ -35,7 +38,7 @@ void Survey(Node& node, Shown shown, const std::function<void(const Shown&)>& vi
     shown.alpha *= group.alpha;
     shown.takesInput &= group.takesInput;
   }
-  if (shown.alpha <= 0) return;
+  if (shown.alpha <= 0 || (reach == Reach::TakingInput && !shown.takesInput)) return;
   visit(shown);
 
   if (clips && shown.rect) {
@@ -44,7 +47,13 @@ void Survey(Node& node, Shown shown, const std::function<void(const Shown&)>& vi
     shown.clip = {glm::max(own.min, outer.min), glm::min(own.max, outer.max)};
     if (shown.clip->min.x >= shown.clip->max.x || shown.clip->min.y >= shown.clip->max.y) return;
   }
-  for (const auto& child : node.OwnedChildren()) Survey(*child, shown, visit);
+  for (const auto& child : node.OwnedChildren()) Survey(*child, shown, reach, visit);
+}
+
+void SurveyAll(Reach reach, const std::function<void(const Shown&)>& visit) {
+  Stage::Current().overlays.ForEach([&](Overlay& overlay) {
+    if (auto* canvas = dynamic_cast<Canvas*>(&overlay)) Survey(*canvas->node, {}, reach, visit);
+  });
 }
 
 bool IsSame(const std::optional<Bounds2>& a, const std::optional<Bounds2>& b) {
@@ -80,16 +89,16 @@ void Canvas::Enabled() {
 
 void Canvas::Disabled() { Stage::Current().overlays.Remove(*this); }
 
-void Canvas::ForEachShown(const std::function<void(const Shown&)>& visit) {
-  Stage::Current().overlays.ForEach([&](Overlay& overlay) {
-    if (auto* canvas = dynamic_cast<Canvas*>(&overlay)) Survey(*canvas->node, {}, visit);
-  });
+void Canvas::ForEachShown(const std::function<void(const Shown&)>& visit) { SurveyAll(Reach::Shown, visit); }
+
+void Canvas::ForEachTakingInput(const std::function<void(const Shown&)>& visit) {
+  SurveyAll(Reach::TakingInput, visit);
 }
 
 void Canvas::Paint(Painter& painter) {
   Sheets::Current().Prepare(painter.PixelsPerUnit());
   std::optional<Bounds2> clip;
-  Survey(*node, {}, [&](const Shown& shown) {
+  Survey(*node, {}, Reach::Shown, [&](const Shown& shown) {
     for (const auto& component : shown.node->Components()) {
       if (component.get() == shown.rect || !component->IsLive()) continue;
       auto* graphic = dynamic_cast<Graphic*>(component.get());

@@ -30,6 +30,8 @@ class Canvas final : public Rect, public Overlay {
 
   /// Visits what can be seen on every canvas, back to front. `visit` must leave the trees' shape alone.
   static void ForEachShown(const std::function<void(const Shown&)>& visit);
+  /// The same, without what lies under a group that takes no input, which the pointer passes through.
+  static void ForEachTakingInput(const std::function<void(const Shown&)>& visit);
 
   void Paint(Painter& painter) override;
   void Describe(Fields& fields) override;

@@ -15,12 +15,13 @@ bool Overlap(const Bounds2& a, const Bounds2& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+// The cheaper questions come first.
 bool Takes(const Shown& shown, Vec2 screenPoint) {
   const Vec2 point = ScreenToCanvas(screenPoint);
   if (!shown.takesInput || !shown.rect || (shown.clip && !Overlap(*shown.clip, {point, point}))) return false;
   const Ref<Graphic> graphic = shown.node->Get<Graphic>();
+  if (graphic && (!graphic->IsLive() || (graphic->takesPointer && !*graphic->takesPointer))) return false;
   if (!shown.rect->Contains(screenPoint, graphic ? graphic->reach : 0)) return false;
-  if (graphic && !graphic->IsLive()) return false;
   return graphic && graphic->takesPointer ? *graphic->takesPointer : IsControl(*shown.node);
 }
 
@@ -37,7 +38,7 @@ bool PassesFilters(Node& node, Vec2 screenPoint) {
 
 Ref<Node> HitTest(Vec2 screenPoint) {
   std::vector<Ref<Node>> candidates;
-  Canvas::ForEachShown([&](const Shown& shown) {
+  Canvas::ForEachTakingInput([&](const Shown& shown) {
     if (Takes(shown, screenPoint)) candidates.emplace_back(shown.node);
   });
   // Filters are game code, so they are asked only once the walk is over.
