@@ -64,6 +64,12 @@ class RenderTest : public support::WorldTest {
   Ref<Node> MakeCanvas(const std::string& children) {
     return Make(R"({ "components": { "Canvas": {} }, "children": [)" + children + "] }");
   }
+  /// A plain colour over the whole canvas.
+  Ref<Node> MakeDimmer(const std::string& color) {
+    return MakeCanvas(R"({ "rect": { "anchor": "stretch" }, "components": { "Image": { "color": ")" + color +
+                      R"(" } } })")
+        ->Child(0);
+  }
   Bounds2 Chest(const Ref<Node>& walker) {
     return Around(Camera::Main()->WorldToCanvas(walker->ToWorld({0, 1.8f, 0})), 20);
   }
@@ -207,9 +213,7 @@ TEST_F(RenderTest, ADimmerOverTheWholeCanvasDarkensWhatIsBeneathItAsIfDrawn) {
 TEST_F(RenderTest, AStillSceneIsToldFromOneThatChangedInAnyWay) {
   const Ref<Node> walker = MakeWalker();
   const Ref<Node> lamp = Make(R"({ "position": [0, 3, 0], "components": { "PointLight": {} } })");
-  const Ref<Node> dimmer = MakeCanvas(R"({ "rect": { "anchor": "stretch" },
-                                           "components": { "Image": { "color": "#080a18b3" } } })")
-                               ->Child(0);
+  const Ref<Node> dimmer = MakeDimmer("#080a18b3");
   Time::SetScale(0);
   StillScene still;
   const auto isStill = [&] {
@@ -248,9 +252,7 @@ TEST_F(RenderTest, AStillSceneIsToldFromOneThatChangedInAnyWay) {
 
 TEST_F(RenderTest, AStillSceneLooksAsIfDrawnAnew) {
   const Ref<Node> walker = MakeWalker();
-  const Ref<Node> dimmer = MakeCanvas(R"({ "rect": { "anchor": "stretch" },
-                                           "components": { "Image": { "color": "#080a1800" } } })")
-                               ->Child(0);
+  const Ref<Node> dimmer = MakeDimmer("#080a1800");
   Time::SetScale(0);
   const Picture drawn = Draw();
   // The second frame alike keeps a picture of the scene, under a dimmer; the third is drawn from it.
@@ -273,9 +275,7 @@ TEST_F(RenderTest, AStillSceneLooksAsIfDrawnAnew) {
 
 TEST_F(RenderTest, AStillSceneIsDrawnAnewWhereTheFramebufferCannotBeCopied) {
   const Ref<Node> walker = MakeWalker();
-  const Ref<Node> dimmer = MakeCanvas(R"({ "rect": { "anchor": "stretch" },
-                                           "components": { "Image": { "color": "#080a18b3" } } })")
-                               ->Child(0);
+  const Ref<Node> dimmer = MakeDimmer("#080a18b3");
   Time::SetScale(0);
   // Ten bits a channel and multisampled, which resolves into no picture of eight.
   const platform::HeadlessContext deep(kWidth, kHeight, 10);
