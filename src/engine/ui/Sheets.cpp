@@ -20,6 +20,8 @@ constexpr int kMostHalvings = 3;
 /// Smooth filtering copes with a picture drawn down to about this scale.
 constexpr float kSmallestScale = 0.5f;
 constexpr float kOutlineSteps = 8;
+/// How long pictures that have been read are kept for more sizes of them.
+constexpr std::int64_t kReadFrames = 30;
 
 Bitmap Decode(const Sprite& sprite) {
   const TextureSource file{
@@ -102,6 +104,7 @@ Bounds2 InkedPart(const Bitmap& bitmap) {
 void Sheets::Prepare(float pixelsPerUnit) {
   // Not between two canvases of a frame: the first one's quads may still be waiting to be drawn.
   const bool sameFrame = std::exchange(preparedFrame_, Time::Frame()) == Time::Frame();
+  if (Time::Frame() - lastRead_ > kReadFrames) read_.clear();
   if (pixelsPerUnit == pixelsPerUnit_) {
     if (sameFrame) return;
     if (!neededPixels_) neededPixels_ = CountPixels();
@@ -128,11 +131,18 @@ const SheetSprite& Sheets::Place(const Sprite& sprite, float pixelsPerTexel) {
   const std::pair key(sprite.path, halvings);
   if (const auto found = sprites_.find(key); found != sprites_.end()) return found->second;
 
-  Bitmap bitmap = Decode(sprite);
+  Bitmap bitmap = Read(sprite);
   const Coverage whole = CoverageOf(bitmap, {});
   const Coverage middle = sprite.borders.Total() == Vec2(0) ? whole : CoverageOf(bitmap, sprite.borders);
   for (int i = 0; i < halvings; ++i) bitmap = Halve(bitmap);
   return sprites_[key] = {Pack(bitmap), InkedPart(bitmap), whole, middle};
+}
+
+const Bitmap& Sheets::Read(const Sprite& sprite) {
+  lastRead_ = Time::Frame();
+  const auto [entry, isNew] = read_.try_emplace(sprite.path);
+  if (isNew) entry->second = Decode(sprite);
+  return entry->second;
 }
 
 const SheetSprite& Sheets::White() {

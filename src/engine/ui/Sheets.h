@@ -74,6 +74,8 @@ class Sheets final : public System {
   };
 
   std::int64_t CountPixels() const;
+  /// The sprite's picture at its full size.
+  const Bitmap& Read(const Sprite& sprite);
   SheetRegion Pack(const Bitmap& bitmap);
   static std::optional<glm::ivec2> FindRoom(Sheet& sheet, glm::ivec2 size);
 
@@ -85,6 +87,10 @@ class Sheets final : public System {
   std::optional<std::int64_t> neededPixels_;
   float pixelsPerUnit_ = 0;
   std::int64_t preparedFrame_ = -1;
+  /// Pictures read lately, so that one that grows through several sizes, as a pop-up's do while it opens, is read from
+  /// its file only once. They go a moment after the last was read.
+  std::map<std::string, Bitmap> read_;
+  std::int64_t lastRead_ = 0;
 };
 
 }  // namespace engine
