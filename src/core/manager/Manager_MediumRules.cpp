@@ -67,7 +67,10 @@ float Manager_Medium::GetPlayerCurrentCrit() const {
 
 float Manager_Medium::GetCritDamage() const {
   const PlayerBaseData* row = data->TryGetPlayerbaseData(PlayerBaseType::CritDamage);
-  return row ? row->value + Effect(kCritEffect, Record().critsLv) : 1.5f;
+  if (!row) return 1.5f;
+  // Left to right: the base multiplier, then the upgrade's base, then its levels.
+  const SkillEffectData& upgrade = *data->TryGetSkilleffectData(kCritEffect);
+  return row->value + upgrade.Base + upgrade.Coe * static_cast<float>(Record().critsLv);
 }
 
 float Manager_Medium::TalentFactor(TalentType talent) const {
