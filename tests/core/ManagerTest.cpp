@@ -114,6 +114,28 @@ TEST_F(ManagerTest, TheMenuShowsTheRoadOfTheHighestStage) {
   EXPECT_THAT(LogNames("attribution"), ElementsAre("stage_start", "open"));
 }
 
+TEST_F(ManagerTest, AnOlderStageIsPlayedToItsMusicAndTheMenuReturnsToTheHighest) {
+  using testing::Contains;
+  using testing::StartsWith;
+  LaunchToMenu({.save = R"({"stage": 43})"});
+  Do("wait 1");
+  Log();
+  Manager_Medium& medium = Medium();
+  medium.currentSelectLevel = 3;
+  medium.SelectLevelData = &medium.data->GetLevelConfig(3);
+  medium.LoadBattleScene(true, Manager_Medium::kSelectedStage);
+  Do("until UIBattlePanel 5");
+  EXPECT_THAT(State()["scenes"], ElementsAre("BattleScene0"));
+  EXPECT_THAT(LogNames("sound"), Contains(StartsWith("战斗音乐")));
+
+  medium.LoadMainScene();
+  Do("wait 2");
+  EXPECT_EQ(State()["panels"][0], "UIMainPanel");
+  EXPECT_THAT(State()["scenes"], ElementsAre("StartScene", "BattleScene1"));
+  EXPECT_EQ(medium.currentSelectLevel, 43);
+  EXPECT_THAT(LogNames("sound"), Contains("主页BGM0"));
+}
+
 TEST_F(ManagerTest, AButtonReturnsToItsSizeHoweverFastItIsPressed) {
   LaunchToMenu();
   const Ref<Node> button = Node::Create("Button");
