@@ -42,7 +42,7 @@ void ScrollCanStop::OnEndDrag(const PointerEvent& event) {
 
 void ScrollCanStop::AllowMotion() {
   _scrolledTime = 0;
-  _lastPostion.reset();
+  _lastPostion = Vec2(0);
 }
 
 void ScrollCanStop::SetContentAnchoredPosition(Vec2 position) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/framework/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollView.h"
@@ -38,8 +36,9 @@ class ScrollCanStop final : public ScrollView {
   float inertiaMaxTime = 0.8f;
 
   float _scrolledTime = 0;
-  /// In tenths of a unit: a move that does not change it means that the row has come to rest.
-  std::optional<Vec2> _lastPostion;
+  /// In tenths of a unit: a move that does not change it means that the row has come to rest. A drag starts it
+  /// afresh at the origin, so that a row held at its very start is at rest at once.
+  Vec2 _lastPostion{0};
   /// A release has yet to be reported.
   bool released_ = false;
   Tween _tween;

@@ -57,10 +57,10 @@ void UI_MainPanel::ResizeTab(Node& tab, bool open) const {
 }
 
 Routine UI_MainPanel::ShowNewplayerGuide(int stage) {
-  // Until then the tabs may not have been laid out.
-  co_await EndOfFrame();
   tween::Kill(img_cornor);
   img_cornor->color = kWhite;
+  // Until then the tabs may not have been laid out.
+  co_await EndOfFrame();
   const Ref<Toggle> tab = stage == kWeaponHintStage ? _tog_Weapon : stage == kSkillHintStage ? _tog_Skill : nullptr;
   // A tab that was changed meanwhile has put an end to the hint.
   const bool shown = tab && stage == Medium().lastSelectLevel;
