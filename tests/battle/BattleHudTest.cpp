@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "support/BattleTest.h"
 
 namespace game {
@@ -158,6 +160,31 @@ TEST_F(BattleHud, DamageNumbersAreReusedOnceTheyHaveFallen) {
   hit();
   EXPECT_EQ(numbers->ChildCount(), models + 3);
   EXPECT_NEAR(numbers->Child(models)->LocalScale().x, 0.6, 1e-4);
+}
+
+TEST_F(BattleHud, AMoneyNumberBlinksAsItRisesAndIsReusedInGreen) {
+  EnterEmptyRoad(1);
+  const auto pickUp = [] { EventCenter::Broadcast(eEventTypeEnum::CollideCrash, Vec3(0, 0, -45), 12); };
+  const Ref<Node> numbers = Part("Numbers");
+  const int models = numbers->ChildCount();
+  pickUp();
+  const Ref<Text> number = numbers->Child(models)->Get<Text>();
+  const float start = RectOf(number).AnchoredPosition().y;
+  EXPECT_EQ(number->GetText(), "12");
+  EXPECT_EQ(number->color, kWhite) << "a new number starts in its model's colour";
+
+  Do("wait 0.12");
+  const Color green = number->color;
+  EXPECT_NE(green, kWhite);
+  Do("wait 0.05");
+  EXPECT_EQ(number->color, kWhite);
+  Do("wait 0.5");
+  EXPECT_FALSE(number->node->IsActive());
+  EXPECT_NEAR(RectOf(number).AnchoredPosition().y - start, 40, 1e-3);
+
+  pickUp();
+  EXPECT_EQ(numbers->ChildCount(), models + 1);
+  EXPECT_EQ(number->color, green) << "a reused number starts in the green it was left in";
 }
 
 TEST_F(BattleHud, AHurtEnemyCarriesItsBarUntilItDies) {

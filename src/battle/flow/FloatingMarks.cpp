@@ -110,12 +110,15 @@ void FloatingMarks::ShowHud(Vec3 pos, int value, bool isCrit) {
 }
 
 void FloatingMarks::ShowCashHud(Vec3 pos, int value) {
+  // A new number starts in its model's colour, a reused one in the green it was left in.
   const Ref<Text> number = ShowNumber(_caschQue, cashText, pos, value);
-  number->color = kCashGreen;
 
   const Sequence flight(number);
   flight.Append(tween::AnchoredMoveY(number, RectOf(number).AnchoredPosition().y + kCashRise, kCashSeconds).Linear())
-      .AppendCall([number] { number->node->SetActive(false); });
+      .AppendCall([number] {
+        number->node->SetActive(false);
+        number->color = kCashGreen;
+      });
   for (int blink = 1; blink <= kCashBlinks; ++blink) {
     flight.InsertCall(static_cast<float>(blink) * kCashBlinkSeconds,
                       [number, white = blink % 2 == 1] { number->color = white ? kWhite : kCashGreen; });
