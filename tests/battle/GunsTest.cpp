@@ -1,5 +1,8 @@
 #include "FighterTest.h"
 #include "battle/player/Vehicle.h"
+#include "battle/player/Volley.h"
+#include "core/framework/ObjectPool.h"
+#include "core/framework/ResourceMananger.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -190,6 +193,39 @@ TEST_F(GunsTest, TheAirStrikeKillsAndShieldsTheSoldierMeanwhile) {
   EXPECT_FALSE(dummy->IsDead());
   EXPECT_TRUE(WaitUntil([&] { return dummy->IsDead(); }, 1));
   EXPECT_TRUE(WaitUntil([] { return !Fighter().IsUsingSkill; }, 1.3));
+}
+
+TEST_F(GunsTest, APiercingBulletReachesEachInTurnAndThoseCloseBehindAtOnce) {
+  EnterOnFoot();
+  // At 40 a second the three behind the first follow it at 0.019 s each, and the last comes 0.05 s after them.
+  const std::vector<float> aheads{6, 6.76f, 7.52f, 8.28f, 10.28f};
+  std::vector<Ref<Enemy_Base>> file;
+  for (const float ahead : aheads) file.push_back(Dummy(ahead));
+  Do("wait 0.1");
+  const Vec3 muzzle = Fighter().node->Position() + 1.5f * kUp;
+  const std::vector<TargetHit> line = TargetsOnRay(muzzle, kForward, 40);
+  ASSERT_EQ(line.size(), file.size());
+
+  const Template source = ResourceMananger::Instance()->GetPlayerBullet("humanbullet");
+  const double fired = Time::Now();
+  ObjectPool::Instance()
+      ->CreateObject(source->name, source, muzzle, kNoRotation)
+      ->Get<Bullet>()
+      ->InitBullet({.damage = 1, .range = 40, .flyTime = 1, .canPierce = true});
+  std::vector<double> hurtAt(file.size(), -1);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        for (std::size_t i = 0; i < file.size(); ++i) {
+          if (hurtAt[i] < 0 && Lost(file[i]) > 0) hurtAt[i] = Time::Now();
+        }
+        return std::ranges::none_of(hurtAt, [](double at) { return at < 0; });
+      },
+      1));
+
+  EXPECT_GE(hurtAt[0] - fired, line[0].distance / 40) << "not before the bullet gets there";
+  for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(hurtAt[i], hurtAt[0]) << i;
+  EXPECT_GE(hurtAt[4] - hurtAt[3], (line[4].distance - line[3].distance) / 40 - 1e-6);
+  for (const Ref<Enemy_Base>& dummy : file) EXPECT_EQ(Lost(dummy), 1);
 }
 
 TEST_F(GunsTest, AShellPloughsThroughAFile) {

@@ -81,7 +81,10 @@ Routine ChainBolt::SetMaterilAnimation(Ref<TrailRenderer> trail) {
 void ThunderBullet::Strike(Target& target, int /*index*/, Vec3 at, float baseDamage) {
   target.TakeHit(RollCrit(baseDamage).damage, false);
   const Ref<Node> sparks = PlaceEffect("thunderhit", at, kNoRotation, 1, "ThunderHit");
-  if (!target.IsDead()) sparks->SetParent(target.node);
+  if (target.IsDead()) return;
+  // On the living it rides along, at the muzzle's height above their feet.
+  sparks->SetParent(target.node);
+  sparks->SetLocalPosition({0, at.y, 0});
 }
 
 }  // namespace game

@@ -38,8 +38,10 @@ void FlyMachine::FixedUpdate() {
 
 void FlyMachine::OpenFire(const WeaponData& row, const BagItem& item) {
   const float uavDamage = Medium().TalentFactor(TalentType::UAV);
-  const float damage = std::floor(ItemDamage(row, item.Level, item.CostGold, true) * uavDamage * row.Interval);
+  const float perSecond = ItemDamage(row, item.Level, item.CostGold, true);
   const bool burns = row.Type == weapon::kFlameDrone;
+  // The two are worked out in their own order, which can tell at the last bit.
+  const float damage = std::floor(burns ? row.Interval * perSecond * uavDamage : perSecond * uavDamage * row.Interval);
   gunHull->SetActive(!burns);
   ps_flame->node->SetActive(burns);
   StartRoutine(burns ? KeepBurning(row.Interval, damage) : KeepShooting(&row, damage));

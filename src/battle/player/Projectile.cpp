@@ -1,5 +1,7 @@
 #include "battle/player/Projectile.h"
 
+#include <utility>
+
 #include "battle/Pooled.h"
 #include "core/data/Rows.h"
 #include "engine/effects/Ribbons.h"
@@ -11,7 +13,7 @@ namespace game {
 namespace {
 
 /// A hit that is due sooner than this is dealt at once.
-constexpr double kShortestWait = 0.02;
+constexpr float kShortestWait = 0.02f;
 /// How long a spent bullet stays, for its trail to fade.
 constexpr float kLingerSeconds = 0.6f;
 constexpr float kSparkSeconds = 0.3f;
@@ -47,13 +49,16 @@ void Projectile::Launch(const ShotInfo& shot) {
 }
 
 Routine Projectile::Fly(ShotInfo shot) {
-  // The flight takes its first step in this very frame. Counting it keeps a bullet from being seen beyond its victim.
+  // The flight takes its first step in this very frame, so it ends a frame sooner than it began.
   const double launched = Time::Now() - Time::Delta();
   const std::vector<TargetHit> hits = TargetsOnRay(node->Position(), node->Forward(), shot.range);
   const Tween flight = tween::Move(node, node->Position() + node->Forward() * shot.range, shot.flyTime).Linear();
 
+  // Each victim is reached that much after the one before; those close behind it are hurt in the same breath.
+  const float speed = shot.range / shot.flyTime;
+  float reached = 0;
   for (const TargetHit& hit : hits) {
-    const double wait = launched + hit.distance / shot.range * shot.flyTime - Time::Now();
+    const float wait = (hit.distance - std::exchange(reached, hit.distance)) / speed;
     if (wait > kShortestWait) co_await Seconds(wait);
     if (const Ref<Target> target = hit.target.Get()) target->TakeHit(shot.damage, shot.canCrit);
     if (sparks) PlacePooled(sparks, hit.point, kNoRotation, kSparkSeconds);
