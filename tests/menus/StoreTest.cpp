@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/manager/Rewards.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Time.h"
 #include "menus/DailyTest.h"
 
 namespace game {
@@ -122,6 +124,23 @@ TEST_F(StoreTest, ABoxShowsTheItemThatItGave) {
   }
   EXPECT_EQ(kinds.size(), 4);
   EXPECT_THAT(levels, ElementsAre(3, 4, 5, 6, 7));
+}
+
+TEST_F(StoreTest, ANormalBoxDrawsItsLevelFirstAndASuperBoxItsItem) {
+  Visit();
+  for (int box = 0; box < 12; ++box) {
+    const bool normal = box % 2 == 0;
+    engine::Random next = engine::Chance();
+    GrantReward(normal ? RewardEnum::NBox : RewardEnum::SBox, 1);
+    const int firstDraw = next.Range(3, 8);
+    if (normal) {
+      EXPECT_EQ(LastItem().Level, firstDraw) << box;
+    } else {
+      // The super box's first draw picks its item; its level is the draw after that.
+      EXPECT_EQ(LastItem().Level, next.Range(3, 8)) << box;
+    }
+    Gained();
+  }
 }
 
 TEST_F(StoreTest, TheOddsShownAreThoseThatTheBoxesAreDrawnBy) {

@@ -74,8 +74,10 @@ void Manager_Save::CreateFile(const std::filesystem::path& fileName, const std::
   platform::ReplaceFile(fileName, content);
 }
 
+int Manager_Save::RandomBoxLevel() { return engine::Chance().Range(kLowestBoxLevel, kHighestBoxLevel + 1); }
+
 BagItemPtr Manager_Save::GetEquipInfo(const WeaponData& data, int level, bool isRandomLevel) {
-  if (isRandomLevel) level = engine::Chance().Range(kLowestBoxLevel, kHighestBoxLevel + 1);
+  if (isRandomLevel) level = RandomBoxLevel();
   return MakeItem({data.ItemType, data.ID, level});
 }
 

@@ -34,6 +34,8 @@ class Manager_Save : public engine::Component {
 
   /// A new item of that row, which belongs nowhere yet. With `isRandomLevel` its `Level` is 3 to 7 instead of `level`.
   static BagItemPtr GetEquipInfo(const WeaponData& data, int level, bool isRandomLevel);
+  /// The level of an item from a box: 3 to 7.
+  static int RandomBoxLevel();
   /// Makes an item as GetEquipInfo does, and puts it at the end of the bag.
   BagItemPtr AddEquipToBag(const WeaponData& data, int level, bool isRandomLevel);
   void AddEquipToBag(BagItemPtr newItem);

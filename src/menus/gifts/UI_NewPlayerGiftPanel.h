@@ -15,6 +15,9 @@ class UI_NewPlayerGiftPanel final : public PopUp {
   void Describe(Fields& fields) override;
   void Start() override;
   void OnEnter() override;
+  /// Goes on taking the pointer while another panel covers it.
+  void OnPause() override {}
+  void OnResume() override {}
 
  private:
   void SetContent() override;

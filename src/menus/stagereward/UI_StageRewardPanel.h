@@ -17,6 +17,9 @@ class UI_StageRewardPanel final : public PopUp {
   void Describe(Fields& fields) override;
   void Start() override;
   void OnEnter() override;
+  /// Goes on taking the pointer while another panel covers it.
+  void OnPause() override {}
+  void OnResume() override {}
   /// Asks for a rating, if that is still open.
   void OnExit() override;
 

@@ -17,6 +17,9 @@ class UI_StageRewardPanel_New final : public PopUp {
   void Describe(Fields& fields) override;
   void Created() override;
   void OnEnter() override;
+  /// Goes on taking the pointer while another panel covers it.
+  void OnPause() override {}
+  void OnResume() override {}
   void SettleUp() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "core/framework/Manager_UI.h"
 #include "core/manager/Manager_Medium.h"
+#include "core/save/Manager_Save.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Tweens.h"
 #include "menus/equip/ItemStats.h"
@@ -71,8 +72,12 @@ void UI_OpenboxPanel::OpenBox() {
   RestartRoutine("WaitOpenBoxAnimation", WaitOpenBoxAnimation());
 }
 
+// A normal box settles the item's level before the item, a super box after it.
 BagItemPtr UI_OpenboxPanel::Unpack() {
-  return Medium().save->AddEquipToBag(Tables().GetRandomWeapon(!Medium().isADNBox), 0, /*isRandomLevel=*/true);
+  Manager_Save& save = *Medium().save;
+  if (!Medium().isADNBox) return save.AddEquipToBag(Tables().GetRandomWeapon(true), 0, /*isRandomLevel=*/true);
+  const int level = Manager_Save::RandomBoxLevel();
+  return save.AddEquipToBag(Tables().GetRandomWeapon(false), level, /*isRandomLevel=*/false);
 }
 
 void UI_OpenboxPanel::ShowItem(const BagItem& item) {
