@@ -30,7 +30,9 @@ TEST(EnemyFormulas, ScaleHitPointsAndSpeeds) {
   EXPECT_EQ(formulas::BarrelHp(tenth), 4);
   EXPECT_EQ(formulas::IceWallHp(tenth), 48);
 
-  EXPECT_FLOAT_EQ(formulas::EnemySpeed(2, 4, 1), 8);
+  EXPECT_FLOAT_EQ(formulas::EnemySpeed(2, 4, std::nullopt), 8);
+  // On foot the row's multiple scales the road's speed at once: by way of the vehicle's form this is 9.7999992.
+  EXPECT_EQ(formulas::EnemySpeed(2.8f, 3.5f, std::nullopt), 9.8f);
   EXPECT_FLOAT_EQ(formulas::EnemySpeed(2, 20, 5), 24);
 }
 

@@ -31,6 +31,9 @@ int IceWallHp(const Toughness& toughness) {
                             toughness.stageFactor);
 }
 
-float EnemySpeed(float multiple, float roadSpeed, float rush) { return roadSpeed + (multiple - 1) * roadSpeed / rush; }
+float EnemySpeed(float multiple, float roadSpeed, std::optional<float> vehicleRush) {
+  if (!vehicleRush) return multiple * roadSpeed;
+  return roadSpeed + (multiple - 1) * roadSpeed / *vehicleRush;
+}
 
 }  // namespace game::formulas

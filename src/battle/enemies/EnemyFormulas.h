@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace game::formulas {
@@ -19,8 +20,8 @@ int EnemyHp(float baseHp, const Toughness& toughness, const std::vector<float>& 
 int BarrelHp(const Toughness& toughness);
 int IceWallHp(const Toughness& toughness);
 
-/// The speed of an enemy that goes at `multiple` times the soldier's road speed, on a road that passes `rush` times as
-/// fast as his: its speed over the ground stays the same.
-float EnemySpeed(float multiple, float roadSpeed, float rush);
+/// The speed of an enemy that goes at `multiple` times the soldier's road speed. On a vehicle's level the road passes
+/// `vehicleRush` times as fast as his, and the enemy's speed over the ground stays what it is on foot.
+float EnemySpeed(float multiple, float roadSpeed, std::optional<float> vehicleRush);
 
 }  // namespace game::formulas

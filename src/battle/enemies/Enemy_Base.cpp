@@ -96,7 +96,8 @@ void Enemy_Base::SetHp(int hp) {
 }
 
 void Enemy_Base::InitSpeeds(const ZombieData& data) {
-  const float rush = Player::Instance()->isCar ? WaveManager::Instance()->SceenSpeed : 1;
+  const std::optional<float> rush =
+      Player::Instance()->isCar ? std::optional(WaveManager::Instance()->SceenSpeed) : std::nullopt;
   IdleSpeed = UI_BattlePanel::Instance->SceneSpeed;
   WalkSpeed = formulas::EnemySpeed(data.WalkSpeed, IdleSpeed, rush);
   RunSpeed = formulas::EnemySpeed(data.RunSpeed, IdleSpeed, rush);

@@ -103,17 +103,25 @@ void WaveManager::CreateEnemy() {
 }
 
 void WaveManager::IntanceEnemy(const std::string& name) {
-  const SpawnRule& rule = RuleOf(name == "Tortoise" && Player::Instance()->isCar ? "Giant" : name);
+  const std::string& kindName = name == "Tortoise" && Player::Instance()->isCar ? "Giant" : name;
   const float line = node->Position().z;
+  // Every spawn draws a place for the first of its group before its kind has its say; an elite stands in the middle
+  // all the same.
+  const float laneX = DrawLane();
+  const float firstZ = line + Chance().Range(0.0f, SceenSpeed * kMaxZ);
+  const SpawnRule& rule = RuleOf(kindName);
   const int idlerOdds = _currentWave == WaveCount ? kIdlerOddsInLastWave : kIdlerOdds;
   const eState state = rule.id == WALKERID && Chance().OneIn(idlerOdds) ? eState::Idle : rule.state;
 
   const int count = rule.id == MOUSE ? Config().MouseCount : 1;
   for (int i = 0; i < count; ++i) {
-    const float x = rule.lane == Lane::Middle ? 0 : DrawLane();
-    const float z = line + (i == 0 ? Chance().Range(0.0f, SceenSpeed * kMaxZ) : Chance().Range(-kPackDepth, 0.0f));
-    Spawn(rule.id, {x, 0, z}, FacingPlayer(), DrawSkill(), state);
-    _farZ = std::max(_farZ, z);
+    Vec3 place{rule.lane == Lane::Middle ? 0 : laneX, 0, firstZ};
+    if (i > 0) {
+      place.x = DrawLane();
+      place.z = line + Chance().Range(-kPackDepth, 0.0f);
+    }
+    Spawn(rule.id, place, FacingPlayer(), DrawSkill(), state);
+    _farZ = std::max(_farZ, place.z);
   }
 }
 
