@@ -75,9 +75,10 @@ void UI_OpenboxPanel::OpenBox() {
 // A normal box settles the item's level before the item, a super box after it.
 BagItemPtr UI_OpenboxPanel::Unpack() {
   Manager_Save& save = *Medium().save;
-  if (!Medium().isADNBox) return save.AddEquipToBag(Tables().GetRandomWeapon(true), 0, /*isRandomLevel=*/true);
+  const bool superBox = !Medium().isADNBox;
+  if (superBox) return save.AddEquipToBag(Tables().GetRandomWeapon(superBox), 0, /*isRandomLevel=*/true);
   const int level = Manager_Save::RandomBoxLevel();
-  return save.AddEquipToBag(Tables().GetRandomWeapon(false), level, /*isRandomLevel=*/false);
+  return save.AddEquipToBag(Tables().GetRandomWeapon(superBox), level, /*isRandomLevel=*/false);
 }
 
 void UI_OpenboxPanel::ShowItem(const BagItem& item) {
