@@ -12,10 +12,13 @@ out vec2 uv;
 out vec4 color;
 out vec2 place;
 
+// It narrows a quad as much as it lifts it, so only those near the ground take part: the flashes and sparks about a
+// fighter, who is upright too. Snow that falls past the camera keeps its shape.
 vec4 Upright(vec4 clip, vec3 at) {
-  if (upright == 0.0 || at.y <= 0.0 || clip.w <= 0.0) return clip;
+  float amount = upright * (1.0 - smoothstep(3.0, 6.0, at.y));
+  if (amount == 0.0 || at.y <= 0.0 || clip.w <= 0.0) return clip;
   vec4 ground = worldToClip * vec4(at.x, 0.0, at.z, 1.0);
-  return vec4(mix(clip.x, ground.x * clip.w / max(ground.w, clip.w), upright), clip.yzw);
+  return vec4(mix(clip.x, ground.x * clip.w / max(ground.w, clip.w), amount), clip.yzw);
 }
 
 void main() {
