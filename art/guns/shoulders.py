@@ -61,8 +61,8 @@ def laser():
         tube((0.04, 0.15, GUNMETAL), (0.04, 0.32), (0.08, 0.34, WHITE), (0.08, 0.38), (0.06, MUZZLE, BLUE), sides=8),
         row(coil.at(z=0.19), 3, (0, 0, 0.045)),
         ellipsoid(0.058, 0.058, 0.03, 8, 3).at(0, 0, MUZZLE - 0.01).paint("#c8fdff").glow(),
-        box(0.035, 0.02, 0.2).at(0, 0.092, -0.06).paint(CYAN).glow(),
-        box(0.06, 0.05, 0.12, 0.012).at(0, 0.09, -0.06).paint(BLUE))
+        box(0.08, 0.04, 0.22, 0.01).at(0, 0.085, -0.06).paint(BLUE),
+        box(0.05, 0.012, 0.18).at(0, 0.108, -0.06).paint(CYAN).glow())
 
 
 def shotgun():
