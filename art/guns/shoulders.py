@@ -79,16 +79,16 @@ def shotgun():
 
 
 def rockets():
-    """A pod of four, the red warheads of the next salvo poking out of its tubes."""
-    tubes = [(x, y) for x in (-0.047, 0.047) for y in (-0.045, 0.045)]
-    warhead = tube((0.03, 0.26, WHITE), (0.03, 0.29, RED), (0.026, 0.33), (0.0, MUZZLE), sides=6)
+    """A bundle of four tubes in a frame, the red warheads of the next salvo poking out."""
+    tubes = [(x, y) for x in (-0.056, 0.056) for y in (-0.052, 0.052)]
+    launcher = tube((0.036, -0.05, BLACK), (0.055, -0.05, OLIVE), (0.055, 0.25), (0.036, 0.25, BLACK), (0, 0.24),
+                    sides=6)
+    warhead = tube((0.03, 0.24, WHITE), (0.03, 0.28, RED), (0.026, 0.32), (0.0, MUZZLE), sides=6)
+    band = box(0.24, 0.225, 0.05, 0.015)
     return join(
-        post(), box(0.2, 0.18, 0.3, 0.025).at(0, 0, 0.11).paint(OLIVE),
-        box(0.205, 0.035, 0.305).at(0, 0.055, 0.11).paint(YELLOW),
-        join(warhead.at(x, y) for x, y in tubes),
-        join(box(0.066, 0.066, 0.02).at(x, y, 0.262).paint(BLACK) for x, y in tubes),
-        join(box(0.05, 0.05, 0.02).at(x, y, -0.04).paint(BLACK) for x, y in tubes),
-        box(0.03, 0.05, 0.06).at(0.075, 0.11, 0.0).paint(GUNMETAL))
+        post(), join((launcher + warhead).at(x, y) for x, y in tubes),
+        band.at(z=0.0).paint(YELLOW), band.at(z=0.2).paint(YELLOW),
+        box(0.03, 0.05, 0.06).at(0.075, 0.12, 0.1).paint(GUNMETAL))
 
 
 SHOULDER_GUNS = {"ShoulderFlamer": flamer, "ShoulderGun": gun, "ShoulderLaser": laser, "ShoulderShotgun": shotgun,
