@@ -72,6 +72,8 @@ TEST_F(ProgramsTest, BadSettingsGiveOneLineWithTheFileAndThePlace) {
       {R"({"ads": "many"})", "config.json: ads"},
       {R"({"device_id": 7})", "config.json: device_id"},
       {R"({"event_host": "a.example/path"})", "config.json: event_host"},
+      {R"({"event_host": "127.0.0.1:18001", "ca_file": "/nonexistent/ca.pem"})", "config.json: ca_file"},
+      {R"({"ca_file": "config"})", "config.json: ca_file"},
       {R"({"advertisements": "none"})", "config.json: advertisements"}};
   for (const auto& [settings, mention] : cases) {
     folder.Write("config/grimvale/config.json", settings);
