@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/FolderLock.h"
+#include "platform/SafeFile.h"
+#include "support/Paths.h"
 #include "support/Process.h"
 
 namespace {
@@ -79,6 +83,23 @@ TEST_F(ProgramsTest, BadSettingsGiveOneLineWithTheFileAndThePlace) {
     folder.Write("config/grimvale/config.json", settings);
     ExpectRefusal(Command("grimvale", {}), mention);
   }
+}
+
+TEST_F(ProgramsTest, TheManualPageHasTheOptionsOfTheHelp) {
+  const auto options = [](const std::string& text) {
+    const std::regex option("--[a-z][a-z-]*");
+    std::set<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), option); match != std::sregex_iterator();
+         ++match) {
+      found.insert(match->str());
+    }
+    return found;
+  };
+  Process help(Command("grimvale", {"--help"}));
+  ASSERT_EQ(help.Wait(), 0) << help.Errors();
+  std::string page = platform::ReadWholeFile(support::SourcePath("packaging/grimvale.6"));
+  page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
+  EXPECT_EQ(options(page), options(help.Output()));
 }
 
 TEST_F(ProgramsTest, ABrokenAssetGivesOneLine) {
