@@ -70,7 +70,11 @@ void TestDamage::WriteLabels() {
   const std::vector<const LanguageData*>& texts = data->TextGroup(kTextGroup);
   for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(texts.at(i)->In(language));
   for (const Ref<Text>& unit : units) unit->SetText(texts.at(labels.size())->In(language));
-  Legend->SetActive(language != LanguageEnum::Chinese);
+  if (language == LanguageEnum::Chinese) {
+    Legend->SetActive(false);
+    // The list then needs no more room than the names.
+    RectOf(Legend->Parent()).SetWidth(RectOf(dp_gun).Width());
+  }
 }
 
 void TestDamage::Update() {

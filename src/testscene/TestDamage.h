@@ -73,7 +73,7 @@ class TestDamage final : public Behaviour {
 
   /// The texts of the range's group, in order; the last is the unit under every meter's rate.
   std::vector<Ref<Text>> labels, units;
-  /// Gives each gun's English beside its name; no more than the name itself in Chinese.
+  /// Gives each gun's English beside its name, which is the Chinese.
   Ref<Node> Legend;
 };
 
