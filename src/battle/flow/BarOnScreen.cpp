@@ -26,8 +26,14 @@ void BarOnScreen::LateUpdate() {
   if (std::abs(halfAcross.x) < kTooThin || std::abs(halfUp.y) < kTooThin) return;
 
   const Vec2 half = glm::abs(halfAcross) + glm::abs(halfUp);
-  const Vec2 shift = HudSafeArea::ShiftOf({middle - half, middle + half});
+  const Vec2 shift = HudSafeArea::ShiftOf({middle - half, middle + half}, false);
   if (shift != Vec2(0)) node->SetPosition(at + across * (shift.x / halfAcross.x) + up * (shift.y / halfUp.y));
+  if (HudSafeArea::Instance)
+    HudSafeArea::Instance->SetFighterBar(Bounds2{middle + shift - half, middle + shift + half});
+}
+
+void BarOnScreen::Disabled() {
+  if (HudSafeArea::Instance) HudSafeArea::Instance->SetFighterBar(std::nullopt);
 }
 
 }  // namespace game

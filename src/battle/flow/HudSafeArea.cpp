@@ -1,6 +1,6 @@
 #include "battle/flow/HudSafeArea.h"
 
-#include <array>
+#include <algorithm>
 #include <limits>
 
 #include "engine/scene/Fields.h"
@@ -9,19 +9,10 @@
 namespace game {
 namespace {
 
-/// Pushing one box off a control may push it onto another.
-constexpr int kPasses = 3;
-
-Bounds2 Moved(Bounds2 box, Vec2 by) { return {box.min + by, box.max + by}; }
+constexpr Bounds2 kNothing{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
 bool Overlap(const Bounds2& a, const Bounds2& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-bool Inside(const Bounds2& box, const Bounds2& area) {
-  constexpr float kSlack = 0.01f;
-  return box.min.x >= area.min.x - kSlack && box.max.x <= area.max.x + kSlack && box.min.y >= area.min.y - kSlack &&
-         box.max.y <= area.max.y + kSlack;
 }
 
 /// Into the area along one axis; a box too big for it keeps its low side in.
@@ -49,38 +40,52 @@ REGISTER_COMPONENT(HudSafeArea);
 
 void HudSafeArea::Describe(Fields& fields) { BIND(fields, margin, top, keepClear); }
 
-Vec2 HudSafeArea::Shift(Bounds2 box) const {
+// The nearest place lies, along each axis, where the box was or where one of its sides touches a side of the area or
+// of something kept clear; so those are all the places tried.
+Vec2 HudSafeArea::Shift(Bounds2 box, bool offTheFighter) const {
   const Vec2 half = kCanvasSize / 2.0f;
   const Bounds2 area{-half + margin, Vec2(half.x - margin, half.y - top)};
-  const Bounds2 start = box;
-  box = Moved(box,
-              {Into(box.min.x, box.max.x, area.min.x, area.max.x), Into(box.min.y, box.max.y, area.min.y, area.max.y)});
-  for (int pass = 0; pass < kPasses; ++pass) {
-    bool clear = true;
-    for (const Ref<Node>& control : keepClear) {
-      if (!control || !control->IsActiveInScene()) continue;
-      Bounds2 kept{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-      AddDrawn(*control, kept);
-      kept = {kept.min - margin, kept.max + margin};
-      if (kept.min.x > kept.max.x || !Overlap(box, kept)) continue;
-      clear = false;
-      // The shortest way off that stays on the screen.
-      const std::array<Vec2, 4> ways{Vec2(kept.min.x - box.max.x, 0), Vec2(kept.max.x - box.min.x, 0),
-                                     Vec2(0, kept.min.y - box.max.y), Vec2(0, kept.max.y - box.min.y)};
-      const Vec2* best = nullptr;
-      for (const Vec2& way : ways) {
-        if (!Inside(Moved(box, way), area)) continue;
-        if (!best || glm::length(way) < glm::length(*best)) best = &way;
-      }
-      if (best) box = Moved(box, *best);
-    }
-    if (clear) break;
+  const Vec2 size = box.max - box.min;
+
+  std::vector<Bounds2> kept;
+  for (const Ref<Node>& control : keepClear) {
+    if (control && control->IsActiveInScene()) kept.push_back(DrawnBounds(*control));
   }
-  return box.min - start.min;
+  if (offTheFighter && fighterBar_) kept.push_back(*fighterBar_);
+  std::erase_if(kept, [](const Bounds2& drawn) { return drawn.min.x > drawn.max.x; });
+  for (Bounds2& drawn : kept) drawn = {drawn.min - margin, drawn.max + margin};
+
+  const Vec2 inside(Into(box.min.x, box.max.x, area.min.x, area.max.x),
+                    Into(box.min.y, box.max.y, area.min.y, area.max.y));
+  std::vector<float> xs{box.min.x + inside.x, area.min.x, area.max.x - size.x};
+  std::vector<float> ys{box.min.y + inside.y, area.min.y, area.max.y - size.y};
+  for (const Bounds2& drawn : kept) {
+    xs.insert(xs.end(), {drawn.min.x - size.x, drawn.max.x});
+    ys.insert(ys.end(), {drawn.min.y - size.y, drawn.max.y});
+  }
+
+  constexpr float kSlack = 0.01f;
+  Vec2 best = inside;
+  float nearest = std::numeric_limits<float>::max();
+  for (const float x : xs) {
+    if (x < area.min.x - kSlack || x + size.x > area.max.x + kSlack) continue;
+    for (const float y : ys) {
+      if (y < area.min.y - kSlack || y + size.y > area.max.y + kSlack) continue;
+      const Vec2 shift = Vec2(x, y) - box.min;
+      const Bounds2 moved{box.min + shift, box.max + shift};
+      const float distance = glm::length(shift);
+      if (distance >= nearest) continue;
+      if (std::ranges::none_of(kept, [&](const Bounds2& drawn) { return Overlap(moved, drawn); })) {
+        best = shift;
+        nearest = distance;
+      }
+    }
+  }
+  return best;
 }
 
 Bounds2 DrawnBounds(const Node& node) {
-  Bounds2 box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  Bounds2 box = kNothing;
   AddDrawn(node, box);
   return box;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/framework/Behaviour.h"
@@ -14,10 +15,15 @@ class HudSafeArea final : public Behaviour {
   /// Absent outside a battle.
   static inline Ref<HudSafeArea> Instance;
 
-  /// How far `box` has to move, as little as it can, to lie in the safe area.
-  Vec2 Shift(Bounds2 box) const;
-  /// The same for a box where no battle is running: no shift.
-  static Vec2 ShiftOf(Bounds2 box) { return Instance ? Instance->Shift(box) : Vec2(0); }
+  /// How far `box` has to move, as little as it can, to lie in the safe area; and off the fighter's bar unless told.
+  /// Where there is no such place, only onto the screen.
+  Vec2 Shift(Bounds2 box, bool offTheFighter = true) const;
+  /// The same, and no shift where no battle is running.
+  static Vec2 ShiftOf(Bounds2 box, bool offTheFighter = true) {
+    return Instance ? Instance->Shift(box, offTheFighter) : Vec2(0);
+  }
+  /// Where the fighter's bar is drawn, if it is.
+  void SetFighterBar(std::optional<Bounds2> bar) { fighterBar_ = bar; }
 
   void Describe(Fields& fields) override;
   void Created() override { Instance = this; }
@@ -28,6 +34,7 @@ class HudSafeArea final : public Behaviour {
   /// The height of the bar across the top of the screen.
   float top = 96;
   std::vector<Ref<Node>> keepClear;
+  std::optional<Bounds2> fighterBar_;
 };
 
 /// The box of a rect and of every rect inside it that shows, on the canvas.
