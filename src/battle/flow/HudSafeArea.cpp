@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Rect.h"
@@ -47,13 +48,8 @@ Vec2 HudSafeArea::Shift(Bounds2 box, bool offTheFighter) const {
   const Bounds2 area{-half + margin, Vec2(half.x - margin, half.y - top)};
   const Vec2 size = box.max - box.min;
 
-  std::vector<Bounds2> kept;
-  for (const Ref<Node>& control : keepClear) {
-    if (control && control->IsActiveInScene()) kept.push_back(DrawnBounds(*control));
-  }
-  if (offTheFighter && fighterBar_) kept.push_back(*fighterBar_);
-  std::erase_if(kept, [](const Bounds2& drawn) { return drawn.min.x > drawn.max.x; });
-  for (Bounds2& drawn : kept) drawn = {drawn.min - margin, drawn.max + margin};
+  std::vector<Bounds2> kept = Controls();
+  if (offTheFighter && fighterBar_) kept.push_back({fighterBar_->min - margin, fighterBar_->max + margin});
 
   const Vec2 inside(Into(box.min.x, box.max.x, area.min.x, area.max.x),
                     Into(box.min.y, box.max.y, area.min.y, area.max.y));
@@ -82,6 +78,18 @@ Vec2 HudSafeArea::Shift(Bounds2 box, bool offTheFighter) const {
     }
   }
   return best;
+}
+
+// Every bar over the crowd asks in every frame, so the controls are measured once a frame.
+const std::vector<Bounds2>& HudSafeArea::Controls() const {
+  if (std::exchange(controlsFrame_, Time::Frame()) == Time::Frame()) return controls_;
+  controls_.clear();
+  for (const Ref<Node>& control : keepClear) {
+    if (!control || !control->IsActiveInScene()) continue;
+    const Bounds2 drawn = DrawnBounds(*control);
+    if (drawn.min.x <= drawn.max.x) controls_.push_back({drawn.min - margin, drawn.max + margin});
+  }
+  return controls_;
 }
 
 Bounds2 DrawnBounds(const Node& node) {

@@ -35,6 +35,11 @@ class HudSafeArea final : public Behaviour {
   float top = 96;
   std::vector<Ref<Node>> keepClear;
   std::optional<Bounds2> fighterBar_;
+
+  /// What of `keepClear` shows, with the margin around it.
+  const std::vector<Bounds2>& Controls() const;
+  mutable std::vector<Bounds2> controls_;
+  mutable std::int64_t controlsFrame_ = -1;
 };
 
 /// The box of a rect and of every rect inside it that shows, on the canvas.
