@@ -36,6 +36,8 @@ class Manager_Medium final : public Behaviour {
   static void PlayButtonAnimation(AnyNode button);
   /// Chooses the game's language by the device's.
   void GetSystemLanguage();
+  /// The language of the device: Chinese for simplified Chinese, else English.
+  static LanguageEnum DeviceLanguage();
   /// On a new day: new prizes on the wheel, a fresh slot grid, and the day's free offers back.
   void Refesh_Dial_Ernie_Reward();
 
