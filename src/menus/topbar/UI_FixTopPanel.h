@@ -28,6 +28,9 @@ class UI_FixTopPanel final : public Behaviour {
   /// `value` is the levels gained, which the record already includes.
   void UpdateExp(float value);
   void ShowNotice(const std::string& content, float time);
+  /// Tells of what befell the save, one notice after another, once the bar can be seen.
+  void TellOfSave();
+  Routine TellingOfSave();
   /// Reveals the bar along with the menu.
   void Fadeout();
   /// With a time above 0, the buff itself ends when its icon goes.
@@ -50,6 +53,7 @@ class UI_FixTopPanel final : public Behaviour {
   Ref<Node> go_noticebg;
   Ref<Text> text_notice, text_noticecontent;
   Vec3 noticebgOriginScale{1, 0, 1};
+  RoutineHandle telling_;
 };
 
 }  // namespace game
