@@ -163,4 +163,19 @@ TEST_F(ProgramsTest, TheRealWindowTakesClicksAndSavesWhenToldToQuit) {
   }
 }
 
+TEST_F(ProgramsTest, AHangUpInABattleSavesItsProgressAsAQuitDoes) {
+  const support::VirtualDisplay display;
+  Process game(Command("grimvale", {}));
+  ASSERT_TRUE(support::Eventually([&] { return exists(folder.Path() / "grimvale/data"); })) << game.Errors();
+  // The first battle begins at once; the finger held down fires at what comes up the road.
+  display.Xdotool("mousemove --window %1 260 700 click 1 sleep 3 mousedown 1 sleep 8 mouseup 1");
+  game.Signal(SIGHUP);
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("fault")));
+
+  const json save = Drive({}, "state\n").at(0)["save"];
+  EXPECT_GT(save["lv"], 1) << save;
+  EXPECT_GT(save["boxscore"], 0);
+}
+
 }  // namespace

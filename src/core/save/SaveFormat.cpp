@@ -102,7 +102,8 @@ struct Reader {
     } else if constexpr (std::is_same_v<T, float>) {
       constexpr double kLargest = std::numeric_limits<float>::max();
       const double number = Salvage(json);
-      salvaged |= !json.is_number() || std::abs(number) > kLargest;
+      // The shortest text of the largest float reads back a little larger.
+      salvaged |= !json.is_number() || std::abs(number) > kLargest * (1 + std::numeric_limits<float>::epsilon());
       return static_cast<float>(std::clamp(number, -kLargest, kLargest));
     } else if constexpr (std::is_same_v<T, std::uint64_t>) {
       salvaged |= !json.is_number_unsigned();
