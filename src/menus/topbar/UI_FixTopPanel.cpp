@@ -60,10 +60,11 @@ REGISTER_COMPONENT(UI_FixTopPanel);
 void UI_FixTopPanel::Describe(Fields& fields) {
   BIND(fields, go_lvpanel, go_stagepanel, expSlider, text_Lv, text_Newlv, text_Desstage, Money, Gold);
   BIND(fields, go_buffRoot, go_buff, sp_allBuff);
-  BIND(fields, cg_noticepanel, go_noticebg, text_notice, text_noticecontent, noticebgOriginScale);
+  BIND(fields, cg_noticepanel, go_noticebg, text_notice, text_noticecontent, noticebgOriginScale, saveNoticePosition);
 }
 
 void UI_FixTopPanel::Start() {
+  noticePosition_ = RectOf(cg_noticepanel).AnchoredPosition();
   go_stagepanel->SetActive(false);
   go_lvpanel->SetActive(true);
   text_Lv->SetText(std::to_string(FloorToInt(Record().lv)));
@@ -114,7 +115,8 @@ void UI_FixTopPanel::UpdateExp(float value) {
   });
 }
 
-void UI_FixTopPanel::ShowNotice(const std::string& content, float time) {
+void UI_FixTopPanel::Unroll(const std::string& content, float time, Vec2 position) {
+  RectOf(cg_noticepanel).SetAnchoredPosition(position);
   const auto show = [this](bool shown) {
     cg_noticepanel->alpha = shown ? 1 : 0;
     cg_noticepanel->takesInput = shown;
@@ -139,7 +141,7 @@ Routine UI_FixTopPanel::TellingOfSave() {
   while (node->Get<CanvasGroup>()->alpha < 1) co_await NextFrame();
   while (const SaveNotice* notice = save.NextNotice()) {
     const float seconds = notice->kind == SaveNotice::Kind::NotSaved ? kNotSavedSeconds : kKeptAsideSeconds;
-    ShowNotice(TextOf(*notice), seconds);
+    Unroll(TextOf(*notice), seconds, saveNoticePosition);
     co_await Seconds(seconds + 2 * kUnrollSeconds);
     // A notice that a change of scene cut short is shown again on the next bar.
     save.NoticeShown();
