@@ -25,7 +25,7 @@ void LoadBag(benchmark::State& state) {
   std::optional<driver::Driver>(std::in_place, first).reset();
   for ([[maybe_unused]] auto iteration : state) driver::Driver launch(options);
 }
-SCENARIO(LoadBag)->Arg(20'000)->Arg(200'000);
+BENCHMARK(LoadBag)->Arg(20'000)->Arg(200'000)->Iterations(1)->Unit(benchmark::kSecond);
 const Ratio kBag("a launch with 200,000 items in the bag, to one with 20,000", "LoadBag/200000", "LoadBag/20000", 15);
 
 }  // namespace
