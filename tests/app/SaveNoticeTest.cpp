@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "core/manager/Manager_Medium.h"
@@ -95,7 +97,11 @@ TEST_F(SaveNoticeTest, ASaveSetAsideOrRepairedIsToldOfOnceWhereverTheGameBegins)
       Plant(scenario.file);
       Launch({.settings = kSettings, .locale = locale});
       Do(fmt::format("until {} 5", scenario.firstPanel));
-      const std::string keptAs = (dataFolder.Path() / scenario.keptAs).string();
+      std::string keptAs = (dataFolder.Path() / scenario.keptAs).string();
+      // As a player knows the home folder.
+      if (const char* home = std::getenv("HOME"); home && keptAs.starts_with(std::string(home) + "/")) {
+        keptAs = "~" + keptAs.substr(std::strlen(home));
+      }
       const std::string told = engine::Format(PublicText(scenario.text, language), keptAs);
       EXPECT_THAT(Watch(7), ElementsAre(told));
       EXPECT_EQ(dataFolder.Read(scenario.keptAs), scenario.file);

@@ -269,6 +269,15 @@ TEST_F(SaveTest, AFullDiskKeepsTheOldFileAndIsToldOfOnceUntilASaveSucceeds) {
   EXPECT_THAT(Notices(), ElementsAre("not saved "));
 }
 
+TEST_F(SaveTest, AFolderInThePlaceOfTheSaveIsLeftAloneAndToldOf) {
+  Load();
+  fs::remove(save->dataPath);
+  device.folder.Write("data/inside", "kept");
+  EXPECT_THAT(ErrorsOf([&] { save->Save(); }), HasSubstr("could not be saved"));
+  EXPECT_EQ(device.folder.Read("data/inside"), "kept");
+  EXPECT_THAT(Notices(), ElementsAre("not saved "));
+}
+
 TEST_F(SaveTest, ARepairedSaveIsCopiedAsItWasAndToldOf) {
   const std::pair<const char*, bool> cases[] = {
       {R"({"money": "lots", "gold": 250, "stage": 3, "BagItems": 5})", true},
