@@ -186,4 +186,20 @@ TEST_F(ProgramsTest, TheRealWindowTakesClicksAndSavesWhenToldToQuit) {
   }
 }
 
+TEST_F(ProgramsTest, AHangUpInABattleSavesItsProgressAsAQuitDoes) {
+  const support::VirtualDisplay display;
+  Process game(Command("grimvale", {}));
+  ASSERT_TRUE(support::Eventually([&] { return exists(folder.Path() / "grimvale/data"); })) << game.Errors();
+  // The new player's first battle begins at once, and its opening lines take six seconds.
+  display.Xdotool("mousemove --window %1 260 700 click 1 sleep 9");
+  game.Signal(SIGHUP);
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("fault")));
+
+  // The launch saved neither: the battle set its difficulty, and the end of the opening lines its mark.
+  const json save = Drive({}, "state\n").at(0)["save"];
+  EXPECT_GT(save["Diffculty"], 0) << save;
+  EXPECT_EQ(save["EnterGame"], true) << save;
+}
+
 }  // namespace
