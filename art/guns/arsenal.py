@@ -185,15 +185,5 @@ def heavy_machine_gun():
         join(cartridge.at(0.205, 0, 0.24).turn(z=angle) for angle in range(-30, 50, 15)).at(y=-0.079))
 
 
-def shoulder_mount():
-    """A turret on a post; the origin is the middle of its housing."""
-    return join(
-        turned((0.03, -0.26, GUNMETAL), (0.035, -0.11, STEEL), (0.075, -0.09), (0.075, -0.05), sides=6),
-        plate([(-0.15, -0.06), (0.12, -0.07), (0.16, 0.02), (0.1, 0.08), (-0.11, 0.09)], 0.19, ORANGE),
-        tube((0.03, 0.12, STEEL), (0.03, 0.32, GUNMETAL), (0.042, 0.33), *bore(0.042, 0.4), sides=6).at(0.043).mirror(),
-        axle((0.06, -0.12, GUNMETAL), (0.06, 0.12), sides=8).at(z=-0.02),
-        box(0.05, 0.03, 0.14).at(y=0.09).paint(CYAN).glow())
-
-
 GUNS = {"Pistol": pistol, "Rifle": rifle, "Shotgun": shotgun, "MachineGun": machine_gun, "Sniper": sniper,
         "Rocket": rocket, "Laser": laser, "StunGun": stun_gun, "Flamer": flamer, "HeavyMachineGun": heavy_machine_gun}

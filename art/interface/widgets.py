@@ -96,9 +96,9 @@ def _ribbon(hue):
                   + solid(band, hue, 8, detail=line("M0 15H320M0 64H320", SHINE, 2, 0.35)), (84, 0, 84, 0))
 
 
-def _banner(height, hue, trim, opacity):
+def _banner(height, hue, trim, opacity, ends=0.2):
     strip = rect(0, 0, 720, height)
-    ends = fade(strip, (0, "#000"), (0.2, "#fff"), (0.8, "#fff"), (1, "#000"), across=True)
+    ends = fade(strip, (0, "#000"), (ends, "#fff"), (1 - ends, "#fff"), (1, "#000"), across=True)
     edges = f"M0 5H720M0 {height - 5}H720"
     return masked(ends, fade(rect(0, 4, 720, height - 8), (0, hue.deep, opacity), (0.5, hue.base, opacity),
                              (1, hue.deep, opacity))
@@ -108,7 +108,8 @@ def _banner(height, hue, trim, opacity):
 def _banners():
     for name in ("gold", "orange", "red", "blue", "green", "purple", "grey"):
         yield f"ribbon_{name}", _ribbon(NAMED[name])
-    yield "banner_notice", Sprite(720, 88, _banner(88, NIGHT, BLUE.light, 0.94))
+    # A notice lies over whatever the screen shows, which must not show through its words.
+    yield "banner_notice", Sprite(720, 88, _banner(88, NIGHT, BLUE.light, 1, ends=0.04))
     yield "banner_stage", Sprite(720, 168, _banner(168, NIGHT, GOLD.base, 0.9))
     craters = flat(disc(78, 66, 11) + disc(116, 102, 14) + disc(74, 106, 7) + disc(116, 58, 6), BLOOD.base, 0.5)
     yield "banner_blood_moon", Sprite(720, 168, _banner(168, BLOOD, RED.base, 0.94)

@@ -6,8 +6,11 @@
 #include <array>
 #include <fstream>
 #include <random>
+#include <system_error>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Faults.h"
+#include "platform/SafeFile.h"
 
 namespace platform {
 namespace {
@@ -31,14 +34,33 @@ std::string ReadId(const std::filesystem::path& file) {
   return id.size() == kDigits ? id : "";
 }
 
+/// The id unlocks the save, so it is written as the save is: whole, and readable by its owner only.
+void Keep(const std::filesystem::path& file, const std::string& id) { ReplaceFile(file, id + '\n'); }
+
 std::string KeepRandomId(const std::filesystem::path& file) {
   std::random_device random;
   std::string id;
   while (id.size() < kDigits) id += fmt::format("{:08x}", random());
-  std::ofstream stream(file);
-  stream << id << '\n' << std::flush;
-  if (!stream) throw engine::FatalError(file.string() + ": cannot be written");
+  try {
+    Keep(file, id);
+  } catch (const std::system_error& error) {
+    throw engine::FatalError(fmt::format("{}: cannot be written: {}", file.string(), error.code().message()));
+  }
   return id;
+}
+
+/// The save is made afresh, for its owner only, each time it is written; a kept id that others can read is written
+/// again in the same way. If it cannot be, it still serves.
+void TightenKept(const std::filesystem::path& file, const std::string& id) {
+  constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+  std::error_code error;
+  if ((std::filesystem::status(file, error).permissions() & kOthers) == std::filesystem::perms::none) return;
+  try {
+    Keep(file, id);
+  } catch (const std::system_error& failure) {
+    engine::logging::Report(fmt::format("{} is readable by others and could not be made private: {}", file.string(),
+                                        failure.code().message()));
+  }
 }
 
 }  // namespace
@@ -46,7 +68,10 @@ std::string KeepRandomId(const std::filesystem::path& file) {
 std::string MachineIdentifier(const std::filesystem::path& dataFolder, const std::filesystem::path& machineIdFile) {
   // A kept id comes first: the save is locked with it, even if the machine has been given an id since.
   const std::filesystem::path keptFile = dataFolder / "device-id";
-  if (std::string kept = ReadId(keptFile); !kept.empty()) return kept;
+  if (std::string kept = ReadId(keptFile); !kept.empty()) {
+    TightenKept(keptFile, kept);
+    return kept;
+  }
   const std::string machineId = ReadId(machineIdFile);
   return machineId.empty() ? KeepRandomId(keptFile) : Derive(machineId, "grimvale device");
 }

@@ -89,14 +89,28 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   FlushFolderOf(file);
 }
 
-fs::path SetFileAside(const fs::path& file, std::string_view label) {
+namespace {
+
+fs::path FreeName(const fs::path& file, std::string_view label) {
   for (int number = 1;; ++number) {
     fs::path aside = fmt::format("{}.{}-{}", file.string(), label, number);
-    if (fs::exists(fs::symlink_status(aside))) continue;
-    fs::rename(file, aside);
-    FlushFolderOf(file);
-    return aside;
+    if (!fs::exists(fs::symlink_status(aside))) return aside;
   }
+}
+
+}  // namespace
+
+fs::path SetFileAside(const fs::path& file, std::string_view label) {
+  fs::path aside = FreeName(file, label);
+  fs::rename(file, aside);
+  FlushFolderOf(file);
+  return aside;
+}
+
+fs::path CopyFileAside(const fs::path& file, std::string_view contents, std::string_view label) {
+  fs::path aside = FreeName(file, label);
+  ReplaceFile(aside, contents);
+  return aside;
 }
 
 }  // namespace platform

@@ -16,5 +16,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
 /// Renames `file` to "<file>.<label>-N" with the first N that is free, and answers that path.
 std::filesystem::path SetFileAside(const std::filesystem::path& file, std::string_view label);
+/// Writes `contents` as ReplaceFile does to "<file>.<label>-N" with the first N that is free, and answers that path.
+std::filesystem::path CopyFileAside(const std::filesystem::path& file, std::string_view contents,
+                                    std::string_view label);
 
 }  // namespace platform

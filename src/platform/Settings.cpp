@@ -32,6 +32,16 @@ std::string Host(const engine::Data& value) {
   return value.String();
 }
 
+/// Every request reads the authority afresh, so one that cannot be read would fail them all without a word.
+std::string ReadableFile(const engine::Data& value) {
+  const std::string& file = value.String();
+  if (file.empty()) return file;
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) value.Fail(fmt::format("{}: is a folder", file));
+  if (!std::ifstream(file)) value.Fail(fmt::format("{}: {}", file, std::strerror(errno)));
+  return file;
+}
+
 bool HouseAds(const engine::Data& value) {
   if (value.String() != "house" && value.String() != "none") value.Fail(R"(expected "house" or "none")");
   return value.String() == "house";
@@ -51,7 +61,7 @@ Settings Settings::Read(const std::filesystem::path& file) {
     } else if (key == "country_host") {
       settings.countryHost = Host(value);
     } else if (key == "ca_file") {
-      settings.caFile = value.String();
+      settings.caFile = ReadableFile(value);
     } else if (key == "ads") {
       settings.houseAds = HouseAds(value);
     } else if (key == "ad_app_key") {

@@ -15,7 +15,7 @@ struct Settings {
   /// host[:port] of the event log and of the country lookup. Without one, no request is made.
   std::string eventHost;
   std::string countryHost;
-  /// An extra certificate authority to trust.
+  /// An extra certificate authority to trust: a file that could be read when the settings were.
   std::string caFile;
   /// False for `"ads": "none"`: no advertisement is ever available.
   bool houseAds = true;

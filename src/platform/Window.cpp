@@ -26,6 +26,20 @@ constexpr float kRumbleStrength = 0.6f;
 constexpr int kLongestWaitMs = 250;
 constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
 
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void OnHangUp(int /*signal*/) { hungUp = 1; }
+
+/// Closing the terminal that the game was started from ends it as SIGTERM does, unless it was started to outlive it.
+void QuitOnHangUp() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+  struct sigaction quit {};
+  quit.sa_handler = OnHangUp;
+  sigemptyset(&quit.sa_mask);
+  sigaction(SIGHUP, &quit, nullptr);
+}
+
 /// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
 std::string DisplayDrivers() {
   if (std::string chosen = environment::Variable("SDL_VIDEODRIVER"); !chosen.empty()) return chosen;
@@ -62,6 +76,7 @@ void SetIcon(SDL_Window* window, std::string_view png) {
 Window::Library::Library() {
   // SDL only takes a signal that has its default action, and a shell starts background programs with SIGINT ignored.
   std::signal(SIGINT, SIG_DFL);
+  QuitOnHangUp();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
   SDL_SetHint(SDL_HINT_APP_NAME, "Grimvale");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -120,6 +135,7 @@ void Window::OpenHaptics() {
 }
 
 void Window::Dispatch(Controls& controls) {
+  if (hungUp) controls.Quit();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: controls.Quit(); break;

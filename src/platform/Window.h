@@ -23,7 +23,7 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  /// Passes on what has happened since the last call. SIGINT and SIGTERM arrive as a quit.
+  /// Passes on what has happened since the last call. SIGINT, SIGTERM and SIGHUP arrive as a quit.
   void Dispatch(Controls& controls);
   /// Sleeps until something happens, or for a moment.
   void AwaitEvent();

@@ -3,9 +3,11 @@
 #include <charconv>
 
 #include "core/data/Manager_Data.h"
+#include "core/manager/Manager_Medium.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "testscene/TestPlayer.h"
 
 namespace game {
@@ -13,6 +15,8 @@ namespace game {
 REGISTER_COMPONENT(TestDamage);
 
 namespace {
+
+constexpr std::string_view kTextGroup = "TestPanel";
 
 std::optional<int> ParseInteger(std::string_view text) {
   int value = 0;
@@ -29,6 +33,7 @@ float TestDamage::GetDamage(int damage, int lv, int order, int num) {
 
 void TestDamage::Describe(Fields& fields) {
   BIND(fields, in_lv, in_order, dp_gun, btn_add, btn_reduce, btn_end, prefab_enemy, player, exist_enemys);
+  BIND(fields, labels, units, Legend);
   fields.Add("btn_start", realtime.button);
   fields.Add("text_ps_realtime", realtime.rateText);
   fields.Add("text_timer_realtime", realtime.timerText);
@@ -57,6 +62,19 @@ void TestDamage::Start() {
 
   data = node->Get<Manager_Data>();
   data->Load();
+  WriteLabels();
+}
+
+void TestDamage::WriteLabels() {
+  const LanguageEnum language = Manager_Medium::DeviceLanguage();
+  const std::vector<const LanguageData*>& texts = data->TextGroup(kTextGroup);
+  for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(texts.at(i)->In(language));
+  for (const Ref<Text>& unit : units) unit->SetText(texts.at(labels.size())->In(language));
+  if (language == LanguageEnum::Chinese) {
+    Legend->SetActive(false);
+    // The list then needs no more room than the names.
+    RectOf(Legend->Parent()).SetWidth(RectOf(dp_gun).Width());
+  }
 }
 
 void TestDamage::Update() {

@@ -53,6 +53,8 @@ class TestDamage final : public Behaviour {
   void RemoveEnemy();
   /// The panel's choices reach the gunner only here, as a window starts.
   void ChooseWeapon();
+  /// In the device's language, as the range has no save.
+  void WriteLabels();
 
   WeaponEnum weaponType = weapon::kPistol;
   int lv = 1;
@@ -68,6 +70,11 @@ class TestDamage final : public Behaviour {
   DamageMeter half{kShortWindow};
   DamageMeter one{kLongWindow};
   bool hasFire = false;
+
+  /// The texts of the range's group, in order; the last is the unit under every meter's rate.
+  std::vector<Ref<Text>> labels, units;
+  /// Gives each gun's English beside its name, which is the Chinese.
+  Ref<Node> Legend;
 };
 
 }  // namespace game

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/FolderLock.h"
+#include "platform/SafeFile.h"
+#include "support/Paths.h"
 #include "support/Process.h"
 
 namespace {
@@ -72,11 +76,30 @@ TEST_F(ProgramsTest, BadSettingsGiveOneLineWithTheFileAndThePlace) {
       {R"({"ads": "many"})", "config.json: ads"},
       {R"({"device_id": 7})", "config.json: device_id"},
       {R"({"event_host": "a.example/path"})", "config.json: event_host"},
+      {R"({"event_host": "127.0.0.1:18001", "ca_file": "/nonexistent/ca.pem"})", "config.json: ca_file"},
+      {R"({"ca_file": "config"})", "config.json: ca_file"},
       {R"({"advertisements": "none"})", "config.json: advertisements"}};
   for (const auto& [settings, mention] : cases) {
     folder.Write("config/grimvale/config.json", settings);
     ExpectRefusal(Command("grimvale", {}), mention);
   }
+}
+
+TEST_F(ProgramsTest, TheManualPageHasTheOptionsOfTheHelp) {
+  const auto options = [](const std::string& text) {
+    const std::regex option("--[a-z][a-z-]*");
+    std::set<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), option); match != std::sregex_iterator();
+         ++match) {
+      found.insert(match->str());
+    }
+    return found;
+  };
+  Process help(Command("grimvale", {"--help"}));
+  ASSERT_EQ(help.Wait(), 0) << help.Errors();
+  std::string page = platform::ReadWholeFile(support::SourcePath("packaging/grimvale.6"));
+  page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
+  EXPECT_EQ(options(page), options(help.Output()));
 }
 
 TEST_F(ProgramsTest, ABrokenAssetGivesOneLine) {
@@ -161,6 +184,22 @@ TEST_F(ProgramsTest, TheRealWindowTakesClicksAndSavesWhenToldToQuit) {
     EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("fault")));
     EXPECT_TRUE(remove(save));
   }
+}
+
+TEST_F(ProgramsTest, AHangUpInABattleSavesItsProgressAsAQuitDoes) {
+  const support::VirtualDisplay display;
+  Process game(Command("grimvale", {}));
+  ASSERT_TRUE(support::Eventually([&] { return exists(folder.Path() / "grimvale/data"); })) << game.Errors();
+  // The new player's first battle begins at once, and its opening lines take six seconds.
+  display.Xdotool("mousemove --window %1 260 700 click 1 sleep 9");
+  game.Signal(SIGHUP);
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("fault")));
+
+  // The launch saved neither: the battle set its difficulty, and the end of the opening lines its mark.
+  const json save = Drive({}, "state\n").at(0)["save"];
+  EXPECT_GT(save["Diffculty"], 0) << save;
+  EXPECT_EQ(save["EnterGame"], true) << save;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace game {
 namespace {
@@ -152,6 +153,32 @@ TEST_F(GunsTest, AllThreeMountsHitAndAFourthGunIsDropped) {
   const Ref<Enemy_Base> dummy = Dummy(8);
   Do("wait 2");
   EXPECT_NEAR(Lost(dummy), 3 * 2 * 20, 9);
+}
+
+/// The models each mount shows, by mount: none for a mount that is hidden.
+std::vector<std::string> ShoulderModels() {
+  std::vector<std::string> shown;
+  for (const char* mount : {"Mount0", "Mount1", "Mount2"}) {
+    const Ref<Node> gun = Player::Instance()->node->Find(mount);
+    std::string models;
+    for (const Ref<Node>& part : gun->Children()) {
+      if (gun->IsActive() && part->IsActive() && part->Get<ModelRenderer>()) models += part->name;
+    }
+    shown.push_back(models);
+  }
+  return shown;
+}
+
+TEST_F(GunsTest, AMountShowsItsOwnGunAndStillDoesInTheNextBattle) {
+  EnterOnFoot();
+  Fighter().GetBuff(BuffType::ShoulderR, true);
+  Fighter().GetBuff(BuffType::ShoulderF, true);
+  EXPECT_THAT(ShoulderModels(), testing::ElementsAre("ShoulderR", "ShoulderF", ""));
+
+  // Going on to the next stage keeps the battle's guns, and a new soldier takes them up again.
+  Medium().LoadBattleScene(true, kFootStage);
+  Do({"until UIBattlePanel 2", "wait 1.2"});
+  EXPECT_THAT(ShoulderModels(), testing::ElementsAre("ShoulderR", "ShoulderF", ""));
 }
 
 class EveryDrone : public FighterTest, public testing::WithParamInterface<std::pair<int, int>> {};

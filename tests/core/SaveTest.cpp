@@ -62,6 +62,17 @@ class SaveTest : public support::WorldTest {
   }
 
   std::string Encrypted(const std::string& text) const { return RijndaelEncrypt(text, SaveKey(device.identifier)); }
+
+  /// What the save has to tell, as the kind and the name of the file kept; and then it has been told.
+  std::vector<std::string> Notices() {
+    constexpr const char* kKinds[] = {"not saved", "unreadable", "repaired"};
+    std::vector<std::string> told;
+    while (const SaveNotice* notice = save->NextNotice()) {
+      told.push_back(fmt::format("{} {}", kKinds[static_cast<int>(notice->kind)], notice->keptAs.filename().string()));
+      save->NoticeShown();
+    }
+    return told;
+  }
   std::string File() const { return device.folder.Read("data"); }
   int SavedMoney() const { return Manager_Save::GetData(save->dataPath).value().money; }
 
@@ -212,6 +223,7 @@ TEST_F(SaveTest, SetsAsideWhatItCannotDecodeAndSaysWhere) {
     EXPECT_THAT(ErrorsOf([&] { Load(); }),
                 HasSubstr(fmt::format("{}.unreadable-{}", (device.DataFolder() / "data").string(), i + 1)));
     EXPECT_EQ(SavedMoney(), 1000);
+    EXPECT_THAT(Notices(), ElementsAre(fmt::format("unreadable data.unreadable-{}", i + 1)));
   }
   for (std::size_t i = 0; i < std::size(broken); ++i) {
     EXPECT_EQ(device.folder.Read(fmt::format("data.unreadable-{}", i + 1)), broken[i]);
@@ -225,7 +237,7 @@ TEST_F(SaveTest, StopsRatherThanPlayOverASaveItCannotOpen) {
   EXPECT_EQ(device.folder.Read("data/inside"), "kept");
 }
 
-TEST_F(SaveTest, AFullDiskKeepsTheOldFileAndIsReported) {
+TEST_F(SaveTest, AFullDiskKeepsTheOldFileAndIsToldOfOnceUntilASaveSucceeds) {
   Load();
   const std::string before = File();
   save->playerInformation.money = 5;
@@ -233,17 +245,89 @@ TEST_F(SaveTest, AFullDiskKeepsTheOldFileAndIsReported) {
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
   const rlimit cramped{before.size() / 2, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  const std::string errors = ErrorsOf([&] {
-    setrlimit(RLIMIT_FSIZE, &cramped);
-    save->Save();
-    setrlimit(RLIMIT_FSIZE, &usual);
-  });
-  std::signal(SIGXFSZ, handler);
+  const auto crampedSave = [&] {
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const std::string errors = ErrorsOf([&] {
+      setrlimit(RLIMIT_FSIZE, &cramped);
+      save->Save();
+      setrlimit(RLIMIT_FSIZE, &usual);
+    });
+    std::signal(SIGXFSZ, handler);
+    return errors;
+  };
 
-  EXPECT_THAT(errors, HasSubstr("could not be saved"));
+  EXPECT_THAT(crampedSave(), HasSubstr("could not be saved"));
   EXPECT_EQ(File(), before);
   EXPECT_FALSE(fs::exists(device.DataFolder() / "data.tmp"));
+  crampedSave();
+  EXPECT_THAT(Notices(), ElementsAre("not saved "));
+
+  save->Save();
+  EXPECT_EQ(SavedMoney(), 5);
+  EXPECT_THAT(Notices(), ElementsAre());
+  crampedSave();
+  EXPECT_THAT(Notices(), ElementsAre("not saved "));
+}
+
+TEST_F(SaveTest, AFolderInThePlaceOfTheSaveIsLeftAloneAndToldOf) {
+  Load();
+  fs::remove(save->dataPath);
+  device.folder.Write("data/inside", "kept");
+  EXPECT_THAT(ErrorsOf([&] { save->Save(); }), HasSubstr("could not be saved"));
+  EXPECT_EQ(device.folder.Read("data/inside"), "kept");
+  EXPECT_THAT(Notices(), ElementsAre("not saved "));
+}
+
+TEST_F(SaveTest, ARepairedSaveIsCopiedAsItWasAndToldOf) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"money": "lots", "gold": 250, "stage": 3, "BagItems": 5})", true},
+      {R"({"stage": -3})", true},
+      {R"({"lv": "high"})", true},
+      {R"({"EliteRecord": [-1]})", true},
+      {R"({"BagItems": [null]})", true},
+      {R"({"BagItems": [{"Tp": 8, "Id": 1, "Level": 1, "CostGold": 0}]})", true},
+      {R"({"EquipItems": [{"Tp": 2, "Id": 11, "Level": 2, "CostGold": 0}]})", true},
+      {R"({"talentLvList": [1, 2, 3]})", true},
+      {R"({"lastSignDay": 10})", true},
+      {R"({"dialRewardTypes": [0, 2, 77, 0, 0, 0], "dialRewardNums": [20, 1, 5, 40, 1, 1]})", true},
+      {R"({"ernieStates": [true]})", true},
+      // As the game writes them.
+      {R"({})", false},
+      {R"({"stage": 280, "EliteRecord": [0]})", false},
+      {R"({"BagItems": [{"Tp": 0, "Id": 0, "Level": 0, "CostGold": 0}]})", false},
+      {R"({"dialRewardTypes": [0, 2, 1, 0, 0, 0], "dialRewardNums": [20, 1, 5, 40, 1, 1], "ernieStates": [
+          false, true, false, false, false, false, false, false, false, false, false, false, false, false, false, false]})",
+       false},
+  };
+  for (const auto& [patch, repaired] : cases) {
+    fs::remove_all(device.folder.Path());
+    Json saved = SaveToJson(PlayerInformation::NewGame(kToday));
+    saved.merge_patch(Json::parse(patch));
+    const std::string file = Encrypted(saved.dump());
+    device.folder.Write("data", file);
+    Load();
+    save->Save();
+    EXPECT_EQ(device.folder.Read("data.repaired-1"), repaired ? file : "") << patch;
+    EXPECT_EQ(Notices(), repaired ? std::vector<std::string>{"repaired data.repaired-1"} : std::vector<std::string>{})
+        << patch;
+  }
+  EXPECT_EQ(save->playerInformation.money, 1000);
+}
+
+TEST_F(SaveTest, ARepairedSaveIsNotReplacedUntilItsCopyIsMade) {
+  const std::string file = Encrypted(R"({"money": "lots", "gold": 250, "stage": 3})");
+  device.folder.Write("data", file);
+  device.folder.Write("data.repaired-1.tmp/in the way", "");
+  EXPECT_THAT(ErrorsOf([&] { Load(); }), HasSubstr("cannot be copied aside"));
+  EXPECT_THAT(ErrorsOf([&] { save->Save(); }), HasSubstr("could not be saved"));
+  EXPECT_EQ(File(), file);
+  EXPECT_THAT(Notices(), ElementsAre("not saved "));
+
+  fs::remove_all(device.folder.Path() / "data.repaired-1.tmp");
+  save->Save();
+  EXPECT_EQ(device.folder.Read("data.repaired-1"), file);
+  EXPECT_EQ(SaveToJson(Manager_Save::GetData(save->dataPath).value())["gold"], 250);
+  EXPECT_THAT(Notices(), ElementsAre("repaired data.repaired-1"));
 }
 
 TEST_F(SaveTest, AKillDuringAWriteLeavesTheOldSaveOrTheNew) {
@@ -348,10 +432,11 @@ TEST_F(SaveTest, MutatedSavesAreRepairedOrRefused) {
     if (!record) continue;
     record->Repair(kToday);
     ExpectInShape(*record);
-    // Once repaired, a record comes back from the next save unchanged.
+    // Once repaired, a record comes back from the next save unchanged, and is not taken for one to repair again.
     const std::string repaired = SerializeObject(*record);
-    record = DeserializeObject(repaired);
-    record.value().Repair(kToday);
+    bool salvaged = false;
+    record = DeserializeObject(repaired, &salvaged);
+    EXPECT_FALSE(record.value().Repair(kToday) || salvaged) << repaired;
     EXPECT_EQ(SerializeObject(*record), repaired);
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Rect.h"
 #include "menus/main/ScrollMove.h"
 #include "menus/main/StageInfo.h"
 #include "support/GameTest.h"
@@ -232,6 +233,18 @@ TEST_F(MainPanelTest, TheSecondWelcomeGiftWaitsForMidnight) {
   Record().hasGetNewPlayerGiftSecond = true;
   Revisit();
   EXPECT_FALSE(Sees("Btn_newplayergift"));
+}
+
+TEST_F(MainPanelTest, TheWelcomeGiftsCountdownHangsOnItsOwnButton) {
+  LaunchToMenu({.save = R"({"hasGetNewPlayerGiftFirst": true,
+                            "getfirstNewplayergiftDate": {"year": 2027, "month": 3, "day": 1}})"});
+  const auto bounds = [](const char* name) { return RectOf(Scenes::Current().Find(name)).CanvasBounds(); };
+  const Bounds2 countdown = bounds("go_timedown");
+  const Bounds2 gift = bounds("Btn_newplayergift");
+  ASSERT_TRUE(Sees("Btn_newplayergift/text_timedown"));
+  EXPECT_GE(countdown.min.y, gift.min.y);
+  EXPECT_LE(countdown.max.y, gift.max.y);
+  EXPECT_LT(countdown.max.y, bounds("text_ernie").min.y);
 }
 
 TEST_F(MainPanelTest, TheSuperGiftOpensAtLaunchUnlessItIsOwned) {

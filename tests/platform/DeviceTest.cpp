@@ -36,6 +36,20 @@ TEST_F(DeviceTest, AMachineWithoutAnIdKeepsItsRandomOneEvenAfterGettingAnId) {
   EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id"), first);
 }
 
+TEST_F(DeviceTest, AKeptIdIsForItsOwnerOnlyLikeTheSave) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  folder.Write("machine-id", "uninitialized\n");
+  const std::string id = MachineIdentifier(folder.Path(), folder.Path() / "machine-id");
+  EXPECT_EQ(fs::status(folder.Path() / "device-id").permissions(), kOwnerOnly);
+
+  // One kept by an earlier version was readable by everyone.
+  fs::permissions(folder.Path() / "device-id", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id"), id);
+  EXPECT_EQ(fs::status(folder.Path() / "device-id").permissions(), kOwnerOnly);
+  EXPECT_EQ(folder.Read("device-id"), id + "\n");
+}
+
 TEST_F(DeviceTest, TheSettingsReachTheGame) {
   const DesktopDevice device(With(R"({"device_id": "mine", "event_host": "localhost:8443", "ads": "none"})"));
   EXPECT_EQ(device.Identifier(), "mine");

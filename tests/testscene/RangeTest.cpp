@@ -186,5 +186,17 @@ TEST_F(RangeTest, ItFiresOnThroughAPauseInSilenceAndWritesNoSave) {
   EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "data"));
 }
 
+TEST_F(RangeTest, ItSpeaksTheDevicesLanguage) {
+  for (const auto& [locale, begin, unit, legend] :
+       {std::tuple("zh_CN", "开始", "每秒伤害", false), std::tuple("en_US", "Begin", "damage per second", true)}) {
+    SCOPED_TRACE(locale);
+    Launch({.locale = locale, .scene = "TestScene"});
+    Do({"wait 0.1", "tap dp_gun", "wait 0.05"});
+    EXPECT_EQ(TextOf("btn_start"), begin);
+    EXPECT_EQ(TextOf("LongRun/Unit"), unit);
+    EXPECT_EQ(Sees("Legend"), legend) << "the guns' names are Chinese already";
+  }
+}
+
 }  // namespace
 }  // namespace game

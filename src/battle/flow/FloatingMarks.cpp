@@ -1,8 +1,12 @@
 #include "battle/flow/FloatingMarks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/enemies/Enemy_Base.h"
 #include "battle/flow/BattleTexts.h"
 #include "battle/flow/HpFollow.h"
+#include "battle/flow/HudSafeArea.h"
 #include "core/manager/Formulas.h"
 #include "core/manager/Manager_Medium.h"
 #include "engine/effects/ParticleSystem.h"
@@ -52,6 +56,16 @@ float DepthScale(float z) {
   return 1 - (z - kFighterZ) * kLossPerUnit;
 }
 
+/// Where a mark that starts at `start` and keeps within `path` (as offsets from its start) has to start instead, to
+/// stay wholly in the safe area all the way.
+Vec2 KeptClear(Vec2 start, Bounds2 path) { return start + HudSafeArea::ShiftOf({start + path.min, start + path.max}); }
+
+/// Half the size of a number as it is drawn, outline and all.
+Vec2 HalfSize(const Ref<Text>& number, float scale) {
+  const Vec2 extent = number->Block().extent + 2 * number->outline * number->size;
+  return extent * std::abs(scale) / 2.0f;
+}
+
 template <class T>
 Ref<T> CloneBeside(const Ref<T>& model) {
   return model->node->Clone(model->node->Parent())->template Get<T>();
@@ -96,9 +110,14 @@ void FloatingMarks::ShowHud(Vec3 pos, int value, bool isCrit) {
       isCrit ? ShowNumber(_critHudQue, CritTemplate, pos, shown) : ShowNumber(_normalHudQue, HudTemplate, pos, shown);
 
   const Arc& arc = isCrit ? kCritArc : kNormalArc;
-  const Vec2 start = RectOf(number).AnchoredPosition();
   const auto aside = static_cast<float>(Decoration().Range(-kWidestHop, kWidestHop));
-  const float peak = start.y + arc.rise * static_cast<float>(Decoration().Range(kLowestHop, kHighestHop));
+  const float hop = arc.rise * static_cast<float>(Decoration().Range(kLowestHop, kHighestHop));
+  const Vec2 half = HalfSize(number, (isCrit ? kCritPop : 1) * DepthScale(pos.z));
+  const Bounds2 path{Vec2(std::min({0.0f, aside, arc.drift * aside}), hop - arc.fall) - half,
+                     Vec2(std::max({0.0f, aside, arc.drift * aside}), std::max(0.0f, hop)) + half};
+  const Vec2 start = KeptClear(RectOf(number).AnchoredPosition(), path);
+  RectOf(number).SetAnchoredPosition(start);
+  const float peak = start.y + hop;
 
   const Sequence flight(number);
   flight.Append(tween::AnchoredMove(number, {start.x + aside, peak}, kHopSeconds));
@@ -112,13 +131,15 @@ void FloatingMarks::ShowHud(Vec3 pos, int value, bool isCrit) {
 void FloatingMarks::ShowCashHud(Vec3 pos, int value) {
   // A new number starts in its model's colour, a reused one in the green it was left in.
   const Ref<Text> number = ShowNumber(_caschQue, cashText, pos, value);
+  const Vec2 half = HalfSize(number, DepthScale(pos.z));
+  const Vec2 start = KeptClear(RectOf(number).AnchoredPosition(), {-half, Vec2(half.x, half.y + kCashRise)});
+  RectOf(number).SetAnchoredPosition(start);
 
   const Sequence flight(number);
-  flight.Append(tween::AnchoredMoveY(number, RectOf(number).AnchoredPosition().y + kCashRise, kCashSeconds).Linear())
-      .AppendCall([number] {
-        number->node->SetActive(false);
-        number->color = kCashGreen;
-      });
+  flight.Append(tween::AnchoredMoveY(number, start.y + kCashRise, kCashSeconds).Linear()).AppendCall([number] {
+    number->node->SetActive(false);
+    number->color = kCashGreen;
+  });
   for (int blink = 1; blink <= kCashBlinks; ++blink) {
     flight.InsertCall(static_cast<float>(blink) * kCashBlinkSeconds,
                       [number, white = blink % 2 == 1] { number->color = white ? kWhite : kCashGreen; });
@@ -129,10 +150,10 @@ void FloatingMarks::ShowBuffHud(Vec3 pos, int index) { ShowHpHud(pos, BattleText
 
 void FloatingMarks::ShowHpHud(Vec3 pos, const std::string& text) {
   Rect& rect = RectOf(text_BuffHud);
-  const Vec2 place = Camera::Main()->WorldToCanvas(pos);
-  // At the edge of the lane the words would run off the screen.
-  const float room = (kCanvasSize.x - rect.Width()) / 2;
-  rect.SetAnchoredPosition({glm::clamp(place.x, -room, room), place.y});
+  // At the edge of the lane the words would run off the screen, or over the cards.
+  const Vec2 half = rect.Size() / 2.0f;
+  const Vec2 place = KeptClear(Camera::Main()->WorldToCanvas(pos), {-half, Vec2(half.x, half.y + kBuffRise)});
+  rect.SetAnchoredPosition(place);
   text_BuffHud->SetText(text);
   BuffTextEff->Play();
 

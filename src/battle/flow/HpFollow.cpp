@@ -1,6 +1,7 @@
 #include "battle/flow/HpFollow.h"
 
 #include "battle/enemies/Enemy_Base.h"
+#include "battle/flow/HudSafeArea.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -25,7 +26,10 @@ void HpFollow::SetHp(int value) { HpSlider->fill = static_cast<float>(value); }
 void HpFollow::Follow() {
   if (!Enemy) return;
   const Vec2 place = Camera::Main()->WorldToCanvas(Enemy->HpPoint->Position());
-  RectOf(this).SetAnchoredPosition({place.x, std::min(place.y, ceiling.value_or(place.y))});
+  Rect& rect = RectOf(this);
+  rect.SetAnchoredPosition({place.x, std::min(place.y, ceiling.value_or(place.y))});
+  // An enemy at the edge of the screen, or behind a card, keeps its bar in sight.
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + HudSafeArea::ShiftOf(DrawnBounds(*node)));
 }
 
 }  // namespace game

@@ -26,6 +26,9 @@ constexpr float kDamageShare = 0.25f;
 /// The shotgun's damage is shared out among this many pellets, though it fires fewer.
 constexpr int kPelletShares = 6;
 
+constexpr BuffType kShoulderKinds[] = {BuffType::ShoulderF, BuffType::ShoulderH, BuffType::ShoulderL,
+                                       BuffType::ShoulderS, BuffType::ShoulderR};
+
 struct ShoulderKind {
   /// Seconds between shots.
   float rate;
@@ -67,7 +70,10 @@ void ShoulderGuns::Describe(Fields& fields) {
 bool ShoulderGuns::Mount(BuffType kind) {
   const int mount = shoulderNum++;
   if (mount >= std::ssize(trans_shoulderFire)) return false;
-  go_shoulders.at(mount)->SetActive(true);
+  const Ref<Node> gun = go_shoulders.at(mount);
+  gun->SetActive(true);
+  // A mount holds a model of every kind, each named after its kind, and shows the one it carries.
+  for (const BuffType shown : kShoulderKinds) gun->Find(NameOf(shown))->SetActive(shown == kind);
   if (kind == BuffType::ShoulderF) ps_shoulderFlames.at(mount)->node->SetActive(true);
   StartRoutine(std::string(NameOf(kind)) + "Fire", KeepFiring(kind, mount));
   return true;

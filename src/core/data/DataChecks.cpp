@@ -28,10 +28,11 @@ constexpr std::string_view kTrapColours[] = {"Green", "Blue", "Yellow", "Red"};
 
 /// How many texts the game reads of each group.
 constexpr std::pair<std::string_view, int> kTextCounts[] = {
-    {"Public", 12},        {"EquipPanel", 27},      {"MainPanel", 21},   {"BattlePanel", 23}, {"BattleEndPanel", 11},
-    {"DiePanel", 4},       {"FixupPanel", 2},       {"StorePanel", 34},  {"DialPanel", 5},    {"SigninPanel", 12},
-    {"RandomPanel", 4},    {"TalentPanel", 11},     {"SettingPanel", 7}, {"CommentPanel", 4}, {"NewPlayerGiftPanel", 4},
-    {"SuperGiftPanel", 4}, {"StageRewardPanel", 25}};
+    {"Public", 15},           {"EquipPanel", 27},  {"MainPanel", 21},         {"BattlePanel", 23},
+    {"BattleEndPanel", 11},   {"DiePanel", 4},     {"FixupPanel", 2},         {"StorePanel", 34},
+    {"DialPanel", 5},         {"SigninPanel", 12}, {"RandomPanel", 4},        {"TalentPanel", 11},
+    {"SettingPanel", 7},      {"CommentPanel", 4}, {"NewPlayerGiftPanel", 4}, {"SuperGiftPanel", 4},
+    {"StageRewardPanel", 25}, {"TestPanel", 12}};
 
 bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
   return std::ranges::find(names, name) != names.end();

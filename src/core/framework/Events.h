@@ -52,7 +52,8 @@ NAMED_ENUM(eEventTypeEnum,
   SetSuperGiftEnable,      // bool: show its button
   SuperGiftCallBack,
   Daily, Gold1, Gold2, Gold3, Gold4, Money1, Money2, Money3, Money4,
-  CloseWait);
+  CloseWait,
+  SaveNotice);             // the save has news for the player: Manager_Save::NextNotice
 // clang-format on
 
 }  // namespace game

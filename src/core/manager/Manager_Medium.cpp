@@ -93,11 +93,13 @@ void Manager_Medium::OldUserLoad() {
   if (Record().GameLanguage == LanguageEnum::Null) GetSystemLanguage();
 }
 
-void Manager_Medium::GetSystemLanguage() {
+void Manager_Medium::GetSystemLanguage() { Record().GameLanguage = DeviceLanguage(); }
+
+LanguageEnum Manager_Medium::DeviceLanguage() {
   using enum platform::SystemLanguage;
   const platform::SystemLanguage language = Service<platform::Device>().Language();
   const bool chinese = language == Chinese || language == ChineseSimplified;
-  Record().GameLanguage = chinese ? LanguageEnum::Chinese : LanguageEnum::English;
+  return chinese ? LanguageEnum::Chinese : LanguageEnum::English;
 }
 
 void Manager_Medium::Refesh_Dial_Ernie_Reward() {

@@ -36,6 +36,8 @@ class Manager_Medium final : public Behaviour {
   static void PlayButtonAnimation(AnyNode button);
   /// Chooses the game's language by the device's.
   void GetSystemLanguage();
+  /// The language of the device: Chinese for simplified Chinese, else English.
+  static LanguageEnum DeviceLanguage();
   /// On a new day: new prizes on the wheel, a fresh slot grid, and the day's free offers back.
   void Refesh_Dial_Ernie_Reward();
 
@@ -218,6 +220,10 @@ inline constexpr int kNothingToTake = 5;
 inline constexpr int kNoVideo = 6;
 inline constexpr int kEquipHint = 10;
 inline constexpr int kTalentHint = 11;
+/// The save: it failed; it could not be read, and is kept at {0}; it was repaired, and the original is kept at {0}.
+inline constexpr int kNotSaved = 12;
+inline constexpr int kUnreadableSave = 13;
+inline constexpr int kRepairedSave = 14;
 }  // namespace public_text
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/data/Rows.h"
+#include "core/framework/EventCenter.h"
 #include "core/framework/Utils.h"
 #include "core/save/SaveFormat.h"
 #include "engine/base/Log.h"
@@ -30,20 +31,36 @@ void Manager_Save::Load() {
   dataDirPath = engine::Service<platform::Device>().DataFolder();
   dataPath = dataDirPath / "data";
 
-  const std::optional<PlayerInformation> saved = ReadOrSetAside();
-  playerInformation = saved ? *saved : PlayerInformation::NewGame(today);
+  std::optional<Saved> saved = ReadOrSetAside();
+  playerInformation = saved ? std::move(saved->record) : PlayerInformation::NewGame(today);
   loaded_ = true;
   if (!saved) Save();
-  playerInformation.Repair(today);
+  const bool repaired = playerInformation.Repair(today);
+  if (!saved || !(repaired || saved->salvaged)) return;
+  original_ = std::move(saved->bytes);
+  try {
+    KeepRepairedOriginal();
+  } catch (const std::system_error& error) {
+    // It is tried again before each save, and until it succeeds the file stays as it is.
+    engine::logging::Report(fmt::format("The save had to be repaired, and cannot be copied aside: {}", error.what()));
+  }
 }
 
-std::optional<PlayerInformation> Manager_Save::ReadOrSetAside() const {
+std::optional<Manager_Save::Saved> Manager_Save::ReadOrSetAside() {
   try {
     if (!IsFileExists(dataPath)) return std::nullopt;
-    if (std::optional<PlayerInformation> record = GetData(dataPath)) return record;
+    Saved saved;
+    saved.bytes = platform::ReadWholeFile(dataPath);
+    if (const std::optional<std::string> text = RijndaelDecrypt(saved.bytes, DeviceKey())) {
+      if (std::optional<PlayerInformation> record = DeserializeObject(*text, &saved.salvaged)) {
+        saved.record = std::move(*record);
+        return saved;
+      }
+    }
     const std::filesystem::path aside = platform::SetFileAside(dataPath, "unreadable");
     engine::logging::Report(fmt::format(
         "The save is damaged or comes from another device. It is kept as {}, and a new game starts.", aside.string()));
+    Tell({SaveNotice::Kind::Unreadable, aside});
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     // The save may well be sound, and to play on would be to write over it.
@@ -51,14 +68,35 @@ std::optional<PlayerInformation> Manager_Save::ReadOrSetAside() const {
   }
 }
 
+void Manager_Save::KeepRepairedOriginal() {
+  if (!original_) return;
+  const std::filesystem::path aside = platform::CopyFileAside(dataPath, *original_, "repaired");
+  original_.reset();
+  engine::logging::Report(fmt::format("The save had to be repaired. It is kept as it was as {}.", aside.string()));
+  Tell({SaveNotice::Kind::Repaired, aside});
+}
+
 void Manager_Save::Save() {
   if (!loaded_) return;
   try {
     if (!IsDirectoryExists(dataDirPath)) CreateDirectory(dataDirPath);
+    KeepRepairedOriginal();
     SetData(dataPath, playerInformation);
+    failing_ = false;
   } catch (const std::system_error& error) {
     engine::logging::Report(fmt::format("The game could not be saved: {}", error.what()));
+    // Once is enough until a save succeeds again.
+    if (!std::exchange(failing_, true)) Tell({SaveNotice::Kind::NotSaved, {}});
   }
+}
+
+void Manager_Save::Tell(SaveNotice notice) {
+  notices_.push_back(std::move(notice));
+  EventCenter::Broadcast(eEventTypeEnum::SaveNotice);
+}
+
+void Manager_Save::NoticeShown() {
+  if (!notices_.empty()) notices_.pop_front();
 }
 
 void Manager_Save::SetData(const std::filesystem::path& fileName, const PlayerInformation& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <optional>
 
@@ -11,15 +12,36 @@ namespace game {
 
 struct WeaponData;
 
+/// What the player must be told of the save.
+struct SaveNotice {
+  enum class Kind {
+    /// A save failed; the file holds what it held before.
+    NotSaved,
+    /// The save could not be decoded, and a new game began.
+    Unreadable,
+    /// The save had to be repaired, and the file as it was is kept.
+    Repaired,
+  };
+  Kind kind;
+  /// Where the old file is kept, for the last two.
+  std::filesystem::path keptAs;
+};
+
 /// Keeps the player's record: reads it once at launch, and writes it when the app is paused or quits. A file is only
-/// ever replaced whole, and one that cannot be decoded is set aside, never overwritten.
+/// ever replaced whole; one that cannot be decoded is set aside, and one that had to be repaired is copied aside
+/// before it is first replaced. Whatever went wrong waits, as a notice, for the screen to tell the player of it.
 class Manager_Save : public engine::Component {
  public:
   /// Reads and repairs the save, or starts a new game and saves it. Throws a FatalError if there is a save that can be
   /// neither read nor set aside.
   void Load();
-  /// A failure is reported and leaves the old file. Does nothing before Load has succeeded.
+  /// A failure is reported and leaves the old file; a run of them adds one notice. Does nothing before Load has
+  /// succeeded.
   void Save();
+
+  /// The oldest notice that has not been shown in full, or null. EventCenter's SaveNotice tells of a new one.
+  const SaveNotice* NextNotice() const { return notices_.empty() ? nullptr : &notices_.front(); }
+  void NoticeShown();
 
   /// Replaces the file with the encrypted record. Throws std::system_error if it cannot.
   static void SetData(const std::filesystem::path& fileName, const PlayerInformation& record);
@@ -53,10 +75,26 @@ class Manager_Save : public engine::Component {
   PlayerInformation playerInformation;
 
  private:
+  struct Saved {
+    PlayerInformation record;
+    /// The file, as it was read.
+    std::string bytes;
+    /// Some member was not of its type.
+    bool salvaged = false;
+  };
+
   /// Nothing if there is no save, or if it had to be set aside.
-  std::optional<PlayerInformation> ReadOrSetAside() const;
+  std::optional<Saved> ReadOrSetAside();
+  /// Throws std::system_error if the copy of a repaired save cannot be made.
+  void KeepRepairedOriginal();
+  void Tell(SaveNotice notice);
 
   bool loaded_ = false;
+  /// The last save failed.
+  bool failing_ = false;
+  /// A repaired save, until it has been copied aside.
+  std::optional<std::string> original_;
+  std::deque<SaveNotice> notices_;
 };
 
 }  // namespace game

@@ -37,63 +37,100 @@ bool IsMember(Enum value) {
   return !engine::NameOf(value).empty();
 }
 
-void RepairNumbers(PlayerInformation& record) {
-  record.stage = std::clamp(record.stage, 1, kLargestCount);
-  record.lv = std::clamp<float>(record.lv, 1, kLargestCount);
-  record.boxscore = std::clamp<float>(record.boxscore, 0, kFullBoxScore);
-  record.GunInBattle = std::clamp(record.GunInBattle, 0, 1);
-  for (int* amount : {&record.money, &record.gold, &record.lastTalentPrice}) *amount = std::max(*amount, 0);
+/// Puts values right, and remembers whether any was wrong.
+struct Mender {
+  template <class T>
+  void Set(T& value, const T& right) {
+    if (value == right) return;
+    value = right;
+    mended = true;
+  }
+  template <class T>
+  void Clamp(T& value, T least, T most) {
+    Set(value, std::clamp(value, least, most));
+  }
+
+  bool mended = false;
+};
+
+void RepairNumbers(PlayerInformation& record, Mender& mend) {
+  mend.Clamp(record.stage, 1, kLargestCount);
+  mend.Clamp<float>(record.lv, 1, kLargestCount);
+  mend.Clamp<float>(record.boxscore, 0, kFullBoxScore);
+  mend.Clamp(record.GunInBattle, 0, 1);
+  for (int* amount : {&record.money, &record.gold, &record.lastTalentPrice}) mend.Set(*amount, std::max(*amount, 0));
   for (int* count : {&record.powerLv, &record.moneyLv, &record.critsLv, &record.CarIndex, &record.dialNum,
                      &record.ernieNum, &record.DieTimes, &record.AdTimes}) {
-    *count = std::clamp(*count, 0, kLargestCount);
+    mend.Clamp(*count, 0, kLargestCount);
   }
-  if (!IsMember(record.GameLanguage)) record.GameLanguage = LanguageEnum::Null;
+  if (!IsMember(record.GameLanguage)) mend.Set(record.GameLanguage, LanguageEnum::Null);
 }
 
-void RepairProgress(PlayerInformation& record) {
+void RepairProgress(PlayerInformation& record, Mender& mend) {
+  // The record grows as the player goes on; that is no fault.
   const std::size_t eliteWords = (record.stage + kEliteWordLead) / kStagesPerEliteWord + 1;
   if (record.EliteRecord.size() < eliteWords) record.EliteRecord.resize(eliteWords, 1);
 
-  if (std::ssize(record.talentLvList) < kTalentCount) record.talentLvList.assign(kTalentCount, 0);
-  for (int& level : record.talentLvList) level = std::clamp(level, 0, kLargestCount);
+  if (std::ssize(record.talentLvList) < kTalentCount) mend.Set(record.talentLvList, std::vector<int>(kTalentCount, 0));
+  for (int& level : record.talentLvList) mend.Clamp(level, 0, kLargestCount);
 }
 
-void RepairItem(BagItemPtr& item) {
-  if (IsEmpty(item) || !IsMember(item->Tp)) {
+void RepairItem(BagItemPtr& item, Mender& mend) {
+  if (IsEmpty(item)) {
+    // The bag holds an empty place wherever an item has just been taken out to be worn.
     item = nullptr;
     return;
   }
-  item->Level = std::max(item->Level, 1);
-  item->CostGold = std::max(item->CostGold, 0);
+  if (!IsMember(item->Tp)) {
+    item = nullptr;
+    mend.mended = true;
+    return;
+  }
+  mend.Set(item->Level, std::max(item->Level, 1));
+  mend.Set(item->CostGold, std::max(item->CostGold, 0));
 }
 
-void RepairItems(PlayerInformation& record) {
+void RepairItems(PlayerInformation& record, Mender& mend) {
   std::vector<BagItemPtr>& worn = record.EquipItems;
-  if (worn.empty()) worn = StartingEquipment();
-  std::ranges::for_each(record.BagItems, RepairItem);
-  std::ranges::for_each(worn, RepairItem);
+  if (worn.empty()) {
+    worn = StartingEquipment();
+    mend.mended = true;
+  }
+  for (BagItemPtr& item : record.BagItems) RepairItem(item, mend);
+  for (BagItemPtr& item : worn) RepairItem(item, mend);
   for (int place = 0; place < std::ssize(worn); ++place) {
     const bool fits = place < slot::kCount && worn[place] && worn[place]->Tp == slot::kKinds[place];
+    if (!fits && worn[place]) mend.mended = true;
     if (!fits) record.BagItems.push_back(std::move(worn[place]));
   }
+  if (worn.size() != slot::kCount) mend.mended = true;
   worn.resize(slot::kCount);
   std::erase(record.BagItems, nullptr);
 }
 
-void RepairDailyRewards(PlayerInformation& record, LastDate today) {
-  if (record.lastSignDay < 1 || record.lastSignDay > kSignDayCount) record.lastSignDay = 1;
+/// A list of today's draws that is empty has yet to be drawn; one that is there must be whole.
+template <class T>
+void RepairDraws(std::vector<T>& draws, std::size_t count, T blank, Mender& mend) {
+  if (!draws.empty() && draws.size() != count) mend.mended = true;
+  draws.resize(count, blank);
+}
+
+void RepairDailyRewards(PlayerInformation& record, LastDate today, Mender& mend) {
+  if (record.lastSignDay < 1 || record.lastSignDay > kSignDayCount) mend.Set(record.lastSignDay, 1);
   for (LastDate* date : {&record.lastSignDate, &record.lastRefeshDayRewardDate}) {
-    if (date->year == 0) *date = DayBefore(today);
+    if (date->year == 0) mend.Set(*date, DayBefore(today));
   }
 
-  record.dialRewardTypes.resize(kDialPrizeCount, RewardEnum::Money);
-  record.dialRewardNums.resize(kDialPrizeCount, 0);
+  const bool drawn = !record.dialRewardTypes.empty() || !record.dialRewardNums.empty();
+  RepairDraws(record.dialRewardTypes, kDialPrizeCount, RewardEnum::Money, mend);
+  RepairDraws(record.dialRewardNums, kDialPrizeCount, 0, mend);
   for (int place = 0; place < kDialPrizeCount; ++place) {
     if (IsMember(record.dialRewardTypes[place]) && record.dialRewardNums[place] > 0) continue;
     record.dialRewardTypes[place] = RewardEnum::Money;
     record.dialRewardNums[place] = kSparePrize;
+    mend.mended |= drawn;
   }
-  record.ernieStates.resize(kErnieCardCount, false);
+  RepairDraws(record.ernieStates, kErnieCardCount, false, mend);
 }
 
 }  // namespace
@@ -116,11 +153,13 @@ PlayerInformation PlayerInformation::NewGame(LastDate today) {
   return record;
 }
 
-void PlayerInformation::Repair(LastDate today) {
-  RepairNumbers(*this);
-  RepairProgress(*this);
-  RepairItems(*this);
-  RepairDailyRewards(*this, today);
+bool PlayerInformation::Repair(LastDate today) {
+  Mender mend;
+  RepairNumbers(*this, mend);
+  RepairProgress(*this, mend);
+  RepairItems(*this, mend);
+  RepairDailyRewards(*this, today, mend);
+  return mend.mended;
 }
 
 }  // namespace game

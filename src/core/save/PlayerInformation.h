@@ -147,8 +147,10 @@ struct PlayerInformation {
 
   /// The record of a player who starts today.
   static PlayerInformation NewGame(LastDate today);
-  /// Brings a record that was read from a file back into shape, keeping all of it that is valid.
-  void Repair(LastDate today);
+  /// Brings a record that was read from a file back into shape, keeping all of it that is valid. Answers whether
+  /// anything in it was wrong, as against merely due: the record grows with the stages, and today's draws may be
+  /// yet to come.
+  bool Repair(LastDate today);
 
   /// Every third draw of the slot grid takes a video.
   bool NextErnieDrawNeedsVideo() const { return ernieNum % 3 == 2; }

@@ -12,13 +12,13 @@ namespace game {
 
 /// The record as it is saved: every member, in order.
 nlohmann::ordered_json SaveToJson(const PlayerInformation& record);
-/// A member that is missing keeps its default, and one of the wrong type is salvaged as far as it can be. The record is
-/// not repaired.
-PlayerInformation SaveFromJson(const nlohmann::ordered_json& json);
+/// A member that is missing keeps its default, and one of the wrong type is salvaged as far as it can be, which sets
+/// `salvaged`. The record is not repaired.
+PlayerInformation SaveFromJson(const nlohmann::ordered_json& json, bool* salvaged = nullptr);
 
 std::string SerializeObject(const PlayerInformation& record);
-/// Nothing unless the text is a JSON object.
-std::optional<PlayerInformation> DeserializeObject(std::string_view text);
+/// Nothing unless the text is a JSON object. Lists and objects nested deeper than a save's are left out.
+std::optional<PlayerInformation> DeserializeObject(std::string_view text, bool* salvaged = nullptr);
 
 /// The first 32 bytes of the device's identifier. A shorter one is stretched by a hash.
 std::string SaveKey(std::string_view deviceId);

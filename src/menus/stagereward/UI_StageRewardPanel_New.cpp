@@ -23,7 +23,11 @@ void UI_StageRewardPanel_New::Describe(Fields& fields) {
   BIND(fields, text_name, text_lv, text_lvDes, text_effect, text_effectDes, text_title, text_btn_equip);
 }
 
-void UI_StageRewardPanel_New::Created() { OnPress(btn_equip, &UI_StageRewardPanel_New::EquipNewEquipment); }
+void UI_StageRewardPanel_New::Created() {
+  OnPress(btn_equip, &UI_StageRewardPanel_New::EquipNewEquipment);
+  // The confetti falls behind the window's ribbon and every word on it.
+  ps_confetti->node->SetSiblingIndex(0);
+}
 
 void UI_StageRewardPanel_New::OnEnter() {
   PopUp::OnEnter();

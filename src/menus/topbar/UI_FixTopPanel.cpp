@@ -4,9 +4,11 @@
 #include "core/framework/Panel.h"
 #include "core/framework/ResourceMananger.h"
 #include "core/manager/Manager_Medium.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Tweens.h"
 #include "menus/topbar/CurrencyCounter.h"
+#include "platform/Environment.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,28 @@ constexpr float kLevelUpSeconds = 3;
 constexpr float kUnrollSeconds = 0.1f;
 constexpr float kRevealSeconds = 0.5f;
 constexpr float kNoTimer = -1;
+/// Long enough to read a line, and a path.
+constexpr float kNotSavedSeconds = 3;
+constexpr float kKeptAsideSeconds = 5;
+
+/// A path under the home folder in the short form that players know.
+std::string Shown(const std::filesystem::path& path) {
+  const std::string home = platform::environment::Variable("HOME");
+  const std::string whole = path.lexically_normal().string();
+  if (home.empty() || home == "/" || !whole.starts_with(home + "/")) return whole;
+  return "~" + whole.substr(home.size());
+}
+
+std::string TextOf(const SaveNotice& notice) {
+  switch (notice.kind) {
+    case SaveNotice::Kind::NotSaved: return Medium().GetPublicContent(public_text::kNotSaved);
+    case SaveNotice::Kind::Unreadable:
+      return Format(Medium().GetPublicContent(public_text::kUnreadableSave), Shown(notice.keptAs));
+    case SaveNotice::Kind::Repaired:
+      return Format(Medium().GetPublicContent(public_text::kRepairedSave), Shown(notice.keptAs));
+  }
+  return {};
+}
 
 Tween Slide(const Ref<Slider>& bar, float to) { return tween::SliderValue(bar, to, kExpSeconds).Linear().RealTime(); }
 
@@ -36,10 +60,11 @@ REGISTER_COMPONENT(UI_FixTopPanel);
 void UI_FixTopPanel::Describe(Fields& fields) {
   BIND(fields, go_lvpanel, go_stagepanel, expSlider, text_Lv, text_Newlv, text_Desstage, Money, Gold);
   BIND(fields, go_buffRoot, go_buff, sp_allBuff);
-  BIND(fields, cg_noticepanel, go_noticebg, text_notice, text_noticecontent, noticebgOriginScale);
+  BIND(fields, cg_noticepanel, go_noticebg, text_notice, text_noticecontent, noticebgOriginScale, saveNoticePosition);
 }
 
 void UI_FixTopPanel::Start() {
+  noticePosition_ = RectOf(cg_noticepanel).AnchoredPosition();
   go_stagepanel->SetActive(false);
   go_lvpanel->SetActive(true);
   text_Lv->SetText(std::to_string(FloorToInt(Record().lv)));
@@ -55,7 +80,9 @@ void UI_FixTopPanel::Start() {
   Listen(eEventTypeEnum::BlackFadeOut, &UI_FixTopPanel::Fadeout);
   Listen(eEventTypeEnum::ShowBuffIcon, &UI_FixTopPanel::ShowBuffIcon);
   Listen(eEventTypeEnum::ShowBuff, &UI_FixTopPanel::ShowBuff);
+  Listen(eEventTypeEnum::SaveNotice, &UI_FixTopPanel::TellOfSave);
   for (const BuffType type : Medium().stageAllBuff) ShowBuffIcon(type, kNoTimer);
+  TellOfSave();
 }
 
 void UI_FixTopPanel::SetContent() {
@@ -88,7 +115,8 @@ void UI_FixTopPanel::UpdateExp(float value) {
   });
 }
 
-void UI_FixTopPanel::ShowNotice(const std::string& content, float time) {
+void UI_FixTopPanel::Unroll(const std::string& content, float time, Vec2 position) {
+  RectOf(cg_noticepanel).SetAnchoredPosition(position);
   const auto show = [this](bool shown) {
     cg_noticepanel->alpha = shown ? 1 : 0;
     cg_noticepanel->takesInput = shown;
@@ -101,6 +129,23 @@ void UI_FixTopPanel::ShowNotice(const std::string& content, float time) {
       .AppendInterval(time)
       .Append(tween::ScaleY(go_noticebg, 0, kUnrollSeconds).Linear())
       .AppendCall([show] { show(false); });
+}
+
+void UI_FixTopPanel::TellOfSave() {
+  if (!telling_.IsRunning()) telling_ = StartRoutine(TellingOfSave());
+}
+
+Routine UI_FixTopPanel::TellingOfSave() {
+  Manager_Save& save = *Medium().save;
+  // The menu's bar is revealed only once the road behind it has come.
+  while (node->Get<CanvasGroup>()->alpha < 1) co_await NextFrame();
+  while (const SaveNotice* notice = save.NextNotice()) {
+    const float seconds = notice->kind == SaveNotice::Kind::NotSaved ? kNotSavedSeconds : kKeptAsideSeconds;
+    Unroll(TextOf(*notice), seconds, saveNoticePosition);
+    co_await Seconds(seconds + 2 * kUnrollSeconds);
+    // A notice that a change of scene cut short is shown again on the next bar.
+    save.NoticeShown();
+  }
 }
 
 void UI_FixTopPanel::Fadeout() { tween::Fade(node->Get<CanvasGroup>(), 1, kRevealSeconds); }

@@ -27,7 +27,11 @@ class UI_FixTopPanel final : public Behaviour {
   void UpdateGold(Vec3 pos, bool show);
   /// `value` is the levels gained, which the record already includes.
   void UpdateExp(float value);
-  void ShowNotice(const std::string& content, float time);
+  void ShowNotice(const std::string& content, float time) { Unroll(content, time, noticePosition_); }
+  void Unroll(const std::string& content, float time, Vec2 position);
+  /// Tells of what befell the save, one notice after another, once the bar can be seen.
+  void TellOfSave();
+  Routine TellingOfSave();
   /// Reveals the bar along with the menu.
   void Fadeout();
   /// With a time above 0, the buff itself ends when its icon goes.
@@ -50,6 +54,11 @@ class UI_FixTopPanel final : public Behaviour {
   Ref<Node> go_noticebg;
   Ref<Text> text_notice, text_noticecontent;
   Vec3 noticebgOriginScale{1, 0, 1};
+  /// Where the save's notices show, out of the way of the battle's banners in the middle.
+  Vec2 saveNoticePosition{0, 456};
+  /// Where the others do.
+  Vec2 noticePosition_;
+  RoutineHandle telling_;
 };
 
 }  // namespace game

@@ -1,0 +1,195 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "core/manager/Manager_Medium.h"
+#include "core/save/SaveFormat.h"
+#include "engine/base/Format.h"
+#include "support/GameTest.h"
+#include "support/Process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::public_text::kNotSaved;
+using game::public_text::kRepairedSave;
+using game::public_text::kUnreadableSave;
+using support::Json;
+using testing::ElementsAre;
+
+constexpr const char* kDeviceId = "0123456789abcdef0123456789abcdef";
+const std::string kSettings = fmt::format(R"({{"device_id": "{}"}})", kDeviceId);
+
+/// A public text in each language, as the game's table has it.
+std::string PublicText(int position, const std::string& language) {
+  const Json data = Json::parse(std::ifstream(support::SourcePath("assets/Data.json")));
+  int found = 0;
+  for (const Json& row : data["languageDatas"]) {
+    if (row["Panel"] == "Public" && found++ == position) return row[language];
+  }
+  throw std::logic_error("no such text");
+}
+
+/// The top bar's notices that the answers of `ui` among them show: a notice that stays up through several looks counts
+/// once, and one that comes back counts again.
+std::vector<std::string> NoticesIn(const std::vector<Json>& answers) {
+  std::vector<std::string> shown;
+  for (const Json& answer : answers) {
+    if (!answer.contains("controls")) continue;
+    std::string notice;
+    for (const Json& control : answer["controls"]) {
+      if (control["path"].get<std::string>().ends_with("/text_noticecontent")) notice = control.value("text", "");
+    }
+    if (shown.empty() || shown.back() != notice) shown.push_back(notice);
+  }
+  std::erase(shown, "");
+  return shown;
+}
+
+/// The two languages, by the locale that chooses each and the column of the table.
+const std::pair<const char*, const char*> kLanguages[] = {{"en_US", "English"}, {"zh_CN", "Chinese"}};
+
+class SaveNoticeTest : public support::GameTest {
+ protected:
+  void Plant(const std::string& bytes) const { dataFolder.Write("data", bytes); }
+  static std::string Encrypted(const std::string& text) {
+    return game::RijndaelEncrypt(text, game::SaveKey(kDeviceId));
+  }
+
+  /// The notices that show in that many seconds from now.
+  std::vector<std::string> Watch(double seconds) {
+    std::vector<Json> looks;
+    for (double waited = 0; waited < seconds; waited += kLookSeconds) {
+      looks.push_back(Do("ui"));
+      Do(fmt::format("wait {}", kLookSeconds));
+    }
+    return NoticesIn(looks);
+  }
+
+  static constexpr double kLookSeconds = 0.5;
+};
+
+TEST_F(SaveNoticeTest, ASaveSetAsideOrRepairedIsToldOfOnceWhereverTheGameBegins) {
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* keptAs;
+    int text;
+    const char* firstPanel;
+  };
+  const Case cases[] = {
+      {"undecodable", "not a save", "data.unreadable-1", kUnreadableSave, "UIBattlePanel"},
+      {"from another device", game::RijndaelEncrypt(R"({"money": 5})", game::SaveKey("another device")),
+       "data.unreadable-1", kUnreadableSave, "UIBattlePanel"},
+      {"repaired, in the first battle", Encrypted(R"({"money": "lots", "gold": 250, "stage": 3, "BagItems": 5})"),
+       "data.repaired-1", kRepairedSave, "UIBattlePanel"},
+      {"repaired, in the menu",
+       Encrypted(R"({"EnterGame": true, "isGuideOver": true, "stage": 2, "lv": -4, "gold": 250})"), "data.repaired-1",
+       kRepairedSave, "UIMainPanel"},
+  };
+  for (const auto& [locale, language] : kLanguages) {
+    for (const Case& scenario : cases) {
+      SCOPED_TRACE(fmt::format("{}, {}", scenario.name, language));
+      Kill();
+      fs::remove_all(dataFolder.Path());
+      Plant(scenario.file);
+      Launch({.settings = kSettings, .locale = locale});
+      Do(fmt::format("until {} 5", scenario.firstPanel));
+      std::string keptAs = (dataFolder.Path() / scenario.keptAs).string();
+      // As a player knows the home folder.
+      if (const char* home = std::getenv("HOME"); home && keptAs.starts_with(std::string(home) + "/")) {
+        keptAs = "~" + keptAs.substr(std::strlen(home));
+      }
+      const std::string told = engine::Format(PublicText(scenario.text, language), keptAs);
+      EXPECT_THAT(Watch(7), ElementsAre(told));
+      EXPECT_EQ(dataFolder.Read(scenario.keptAs), scenario.file);
+
+      Relaunch();
+      EXPECT_THAT(Watch(4), ElementsAre());
+    }
+  }
+}
+
+/// The driver program in a data folder of its own file system, which the test makes read-only or fills up. Where this
+/// machine refuses a test a file system, a folder in the place where the new save is written stops it just the same.
+class SaveTroubleTest : public testing::Test {
+ protected:
+  enum class Trouble { ReadOnly, Full };
+
+  /// Launches on an old save with that trouble, runs the commands, and answers what the driver answered.
+  std::vector<Json> Run(Trouble trouble, const std::string& locale, const std::string& commands) {
+    const std::string drive =
+        fmt::format("'{}' --config '{}' --data-dir '{}' --locale {}", support::Program("grimvale-drive"),
+                    (outside.Path() / "config.json").string(), mountPoint.string(), locale);
+    const char* spoil = trouble == Trouble::ReadOnly ? "mount -o remount,ro \"$1\""
+                                                     : "dd if=/dev/zero of=\"$1/filler\" bs=4096 2>/dev/null || true";
+    std::string script = fmt::format(
+        R"(set -e
+        rm -rf "$1" && mkdir "$1"
+        {2}
+        {0} --save '{{"EnterGame": true, "isGuideOver": true, "gold": 77}}' </dev/null >/dev/null
+        cp "$1/data" "$2/before"
+        {1}
+        {0}
+        cp "$1/data" "$2/after")",
+        drive, MountingWorks() ? spoil : "mkdir -p \"$1/data.tmp/in the way\"",
+        MountingWorks() ? "mount -t tmpfs -o size=256k tmpfs \"$1\"" : "");
+    std::vector<std::string> command{"sh", "-c", script, "sh", mountPoint.string(), outside.Path().string()};
+    if (MountingWorks()) command.insert(command.begin(), {"unshare", "-m"});
+
+    support::Process driver(command, commands);
+    EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
+    EXPECT_THAT(driver.Errors(), testing::HasSubstr("could not be saved"));
+    std::vector<Json> answers;
+    std::istringstream lines(driver.Output());
+    for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+    return answers;
+  }
+
+  /// The old save, as it was before the trouble and after the run.
+  std::string Before() const { return outside.Read("before"); }
+  std::string After() const { return outside.Read("after"); }
+
+  SaveTroubleTest() {
+    outside.Write("config.json", kSettings);
+    create_directories(mountPoint);
+  }
+
+ private:
+  /// As root, in a mount namespace of the test's own, so that nothing is left mounted whatever becomes of the test.
+  bool MountingWorks() const {
+    static const bool works = [&] {
+      support::Process probe({"unshare", "-m", "mount", "-t", "tmpfs", "tmpfs", mountPoint.string()});
+      if (probe.Wait() == 0) return true;
+      std::fprintf(stderr, "No file system can be mounted here (%s); a folder stands in the way of the save instead.\n",
+                   probe.Errors().c_str());
+      return false;
+    }();
+    return works;
+  }
+
+  support::TempFolder outside;
+  fs::path mountPoint = outside.Path() / "data";
+};
+
+TEST_F(SaveTroubleTest, ASaveThatCannotBeWrittenIsToldOfOnceAndKeepsTheOldFile) {
+  const std::string menu = "until UIMainPanel 5\nwait 1\n";
+  const std::string saveAndLook = "pause\nresume\nwait 0.5\nui\n";
+  const std::string twice = saveAndLook + "wait 4\n" + saveAndLook;
+  const std::pair<Trouble, std::string> cases[] = {
+      {Trouble::ReadOnly, menu + twice},
+      {Trouble::Full, menu + "tap Btn_start\nuntil UIBattlePanel 5\n" + twice},
+  };
+  for (const auto& [trouble, play] : cases) {
+    for (const auto& [locale, language] : kLanguages) {
+      SCOPED_TRACE(fmt::format("{}, {}", trouble == Trouble::ReadOnly ? "read-only" : "full", language));
+      EXPECT_THAT(NoticesIn(Run(trouble, locale, play + "quit\n")), ElementsAre(PublicText(kNotSaved, language)));
+      EXPECT_EQ(After(), Before());
+      EXPECT_FALSE(Before().empty());
+    }
+  }
+}
+
+}  // namespace

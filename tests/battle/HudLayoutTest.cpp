@@ -1,0 +1,146 @@
+// Nothing the battle draws lies over anything else: its words, its controls, and what floats over the road.
+#include <fmt/core.h>
+
+#include "engine/effects/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "support/BattleTest.h"
+
+namespace game {
+namespace {
+
+using support::Json;
+
+/// A control as the driver sees it, in canvas units from the top left.
+struct Box {
+  std::string path;
+  Vec2 min, max;
+};
+
+bool Holds(std::string_view path, std::string_view part) { return path.find(part) != std::string_view::npos; }
+
+bool Meet(const Box& a, const Box& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+  return out << box.path << " [" << box.min.x << ", " << box.min.y << " .. " << box.max.x << ", " << box.max.y << "]";
+}
+
+class HudLayout : public support::BattleTest {
+ protected:
+  /// What shows of the parts of the battle panel whose path holds one of `parts`.
+  std::vector<Box> Shown(std::initializer_list<std::string_view> parts) {
+    std::vector<Box> boxes;
+    const Json ui = Do("ui");
+    for (const Json& control : ui["controls"]) {
+      const std::string path = control["path"];
+      const Vec2 at(control["rect"][0].get<float>(), control["rect"][1].get<float>());
+      const Vec2 size(control["rect"][2].get<float>(), control["rect"][3].get<float>());
+      if (size.x <= 0 || size.y <= 0) continue;
+      if (std::ranges::any_of(parts, [&](std::string_view part) { return Holds(path, part); })) {
+        boxes.push_back({path, at, at + size});
+      }
+    }
+    return boxes;
+  }
+
+  /// The battle's own controls, which nothing may cover.
+  std::vector<Box> Controls() {
+    return Shown({"/go_weaponPanel/", "/progressSlider", "/go_skillPanel/", "/go_boxGet"});
+  }
+
+  /// Drags the soldier as far towards that point of the screen as he goes.
+  void DragTowards(Vec2 corner) {
+    Vec2 finger(360, 900);
+    Do("down 360 900");
+    while (finger != corner) {
+      const Vec2 step = glm::clamp(corner - finger, Vec2(-20), Vec2(20));
+      finger += step;
+      Do(fmt::format("move {} {}", finger.x, finger.y));
+    }
+    Do({"up", "wait 0.2"});
+  }
+};
+
+TEST_F(HudLayout, TheOpeningsWordsMeetNeitherTheCardsNorTheirBubble) {
+  struct Opening {
+    const char* name;
+    /// Empty for a new player, whose first battle begins at the launch.
+    std::string save;
+  };
+  const Opening openings[] = {{"the first battle", ""},
+                              {"a later one, slowing down", R"({"stage": 8, "RaiseOn": true})"},
+                              {"a later one with the cards out", R"({"stage": 8, "RaiseOn": false})"}};
+  for (const auto& [name, save] : openings) {
+    SCOPED_TRACE(name);
+    if (save.empty()) {
+      Launch();
+      Do("until UIBattlePanel 2");
+    } else {
+      LaunchToMenu({.save = save});
+      Do({"tap Btn_start", "until UIBattlePanel 5"});
+    }
+    bool bannerSeen = false;
+    bool cardsSeen = false;
+    for (int tenth = 1; tenth <= 80; ++tenth) {
+      Do("wait 0.1");
+      const std::vector<Box> words = Shown({"/Banners/"});
+      const std::vector<Box> controls = Controls();
+      bannerSeen = bannerSeen || std::ranges::any_of(words, [](const Box& box) { return Holds(box.path, "Stage"); });
+      cardsSeen = cardsSeen || std::ranges::any_of(controls, [](const Box& box) { return Holds(box.path, "card"); });
+      for (const Box& word : words) {
+        for (const Box& control : controls) {
+          ASSERT_FALSE(Meet(word, control)) << word << " meets " << control << " " << tenth << " tenths in";
+        }
+      }
+    }
+    EXPECT_TRUE(bannerSeen);
+    EXPECT_TRUE(cardsSeen);
+  }
+}
+
+TEST_F(HudLayout, WhatFloatsOverTheRoadKeepsToTheScreenAndOffTheCards) {
+  // The corners of the window that the soldier can be dragged in, and a little beyond.
+  const Vec2 corners[] = {{700, 100}, {700, 1200}, {20, 100}, {20, 1200}};
+  // The safe area: below the top bar, inside the edges.
+  const Box screen{"screen", {0, 90}, {720, 1280}};
+  constexpr int kLongestName = 14;
+
+  for (const Vec2 corner : corners) {
+    SCOPED_TRACE(fmt::format("towards {}, {}", corner.x, corner.y));
+    EnterEmptyRoad(1);
+    Toughen();
+    DragTowards(corner);
+    const Vec3 at = Fighter().node->Position();
+    EventCenter::Broadcast(eEventTypeEnum::ShowBuffHud, at + Vec3(0, 2, 0), kLongestName);
+    // An enemy beside him, at the very edge of the road.
+    const Ref<Enemy_Base> enemy = Spawn("Walker", {corner.x > 360 ? 2.0f : -2.0f, 0, 4});
+    enemy->LoseHp(enemy->MaxHp / 2, false, false);
+    Do("wait 0.3");
+
+    // The soldier's bar hangs in the world, so it is seen through the camera.
+    const Ref<Node> bar = Fighter().node->FindDescendant("go_hp");
+    const Ref<Camera> camera = Camera::Main();
+    const float halfWidth = bar->Find("Back")->Get<SpriteRenderer>()->size.x * bar->Scale().x / 2;
+    const auto onCanvas = [&](Vec3 point) {
+      const Vec2 canvas = camera->WorldToCanvas(point);
+      return Vec2(canvas.x + 360, 640 - canvas.y);
+    };
+    const Vec2 left = onCanvas(bar->Position() - camera->node->Right() * halfWidth);
+    const Vec2 right = onCanvas(bar->Position() + camera->node->Right() * halfWidth);
+    std::vector<Box> floating = Shown({"/text_BuffHud", "/HpBars/"});
+    floating.push_back({"the soldier's bar", glm::min(left, right) - Vec2(0, 4), glm::max(left, right) + Vec2(0, 4)});
+    ASSERT_GE(floating.size(), 3U) << "the name, the enemy's bar and the soldier's";
+
+    const std::vector<Box> controls = Controls();
+    for (const Box& mark : floating) {
+      EXPECT_TRUE(mark.min.x >= screen.min.x && mark.min.y >= screen.min.y && mark.max.x <= screen.max.x &&
+                  mark.max.y <= screen.max.y)
+          << mark << " leaves the screen";
+      for (const Box& control : controls) EXPECT_FALSE(Meet(mark, control)) << mark << " meets " << control;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
