@@ -18,7 +18,7 @@ def dunes(x, z):
 
 def rocks(road, side, z):
     road.put(nature.crag(STRATA, 0xecb478, uniform(3.6, 5)), side * 10, z, 2.9, yaw=spread(30))
-    road.put(nature.pillar(STRATA[:2], 0xecb478, 1.1, 1.2), side * 7.4, z - 3.6, 1.2)
+    road.put(nature.pillar(STRATA[:2], 0xecb478, 1.1, 1.2), side * 7.4, z - 4.4, 1.2)
     for offset in (-4, 0, 4):
         road.put(props.guard_rail(), side * 5.6, z + offset)
 

@@ -131,7 +131,7 @@ def landing_mark(yard):
 
 
 def lay_out():
-    yard = Road(blotchy(0x7c8c94, 0x8c989c), length=LENGTH, start=START)
+    yard = Road(blotchy(0x7c8c94, 0x8c989c), length=LENGTH, start=START, scrolls=False)
     yard.slabs(steps(-4.6, 4.6, 9), yard.paint, FLOOR, size=2, unevenness=0.07)
     for z in (NEAR_LEAVES, FAR_LEAVES):
         for offset in (-1.6, 1.6):

@@ -7,6 +7,7 @@ from random import choice, random, uniform
 
 from mathutils import Vector, noise
 
+from kit.preview import BATTLE_CAMERA
 from .scenery import Prop, pose, rgb, ring, spread, steps, vary
 
 LENGTH = 135.93
@@ -18,6 +19,20 @@ ROWS = 120
 ROAD_COLUMNS = steps(-EDGE, EDGE, 9)
 # Marks lie in layers above the road, so that no two of them flicker.
 STAIN, PATCH, PAINT, CRACK, LITTER, DRIFT = 0.003, 0.006, 0.009, 0.012, 0.015, 0.019
+# The bottom of the view, where the soldier fights, shows nothing but the ground at its sides: no prop that stands
+# higher than a tuft comes nearer the camera's x than this, at each height, while it scrolls by under the camera.
+CLEAR_BOTTOM = 0.25  # of the screen's height
+GROUND_DETAIL = 0.5  # what is lower than this may lie anywhere
+ASPECT = 9 / 16
+EYE_ACROSS = BATTLE_CAMERA.position[0] - LANE_MIDDLE
+
+
+def clear_reach(height):
+    """How far to either side of the camera the bottom of the view reaches at a height."""
+    pitch, half = math.radians(BATTLE_CAMERA.pitch), math.tan(math.radians(BATTLE_CAMERA.field_of_view / 2))
+    # Along the upper edge of that strip, how far the sight line falls for each unit it goes ahead.
+    fall = math.sin(pitch) - (2 * CLEAR_BOTTOM - 1) * half * math.cos(pitch)
+    return (BATTLE_CAMERA.position[1] - height) / fall * half * ASPECT
 
 
 def waves(x, z, size):
@@ -37,6 +52,15 @@ def blotchy(a, b, size=3):
     return lambda x, z: rgb(a).lerp(rgb(b), ramp(waves(x, z, size) + 0.4 * waves(x, z, size / 2.7), -0.9, 0.9))
 
 
+def out_of_view(prop, placing):
+    """How far a prop so placed has to move away from the road to stand clear of the bottom of the view."""
+    points = [placing @ point for face in prop.faces for point in face.points]
+    if not points or max(point.y for point in points) < GROUND_DETAIL or abs(placing.translation.x) < EDGE:
+        return 0
+    side = math.copysign(1, placing.translation.x)
+    return max(0, max(clear_reach(max(point.y, 0)) - side * (point.x - EYE_ACROSS) for point in points))
+
+
 def every(count, phase=0.5):
     """Places spread evenly along the road."""
     return [LENGTH * (i + phase) / count for i in range(count)]
@@ -47,10 +71,11 @@ def mirrored(columns):
 
 
 class Road(Prop):
-    def __init__(self, paint, height=lambda x, z: 0, length=LENGTH, start=-48):
-        """`paint` colours the road's surface and `height` shapes the land beside it; the near end is at z `start`."""
+    def __init__(self, paint, height=lambda x, z: 0, length=LENGTH, start=-48, scrolls=True):
+        """`paint` colours the road's surface and `height` shapes the land beside it; the near end is at z `start`.
+        A road that `scrolls` passes under the camera, and keeps its props out of the bottom of the view."""
         super().__init__()
-        self.paint, self.height, self.length, self.start = paint, height, length, start
+        self.paint, self.height, self.length, self.start, self.scrolls = paint, height, length, start, scrolls
         self.rows = steps(0, length, round(ROWS * length / LENGTH) + 1)
         self.footprints = []  # (x, z, radius) of what has been put down
 
@@ -253,7 +278,11 @@ class Road(Prop):
     # Props
 
     def put(self, prop, x, z, room=0, y=None, **turn):
-        """Stands a prop on the land; nothing is scattered within `room` of it."""
+        """Stands a prop on the land; nothing is scattered within `room` of it. One that would stand in the bottom of
+        the view is moved away from the road until it does not."""
+        at = Vector((x, self.height(x, z) if y is None else y, z))
+        if self.scrolls:
+            x += math.copysign(out_of_view(prop, pose(at, **turn)), x)
         self.add(prop, (x, self.height(x, z) if y is None else y, z), **turn)
         if room:
             self.footprints.append((x, z, room))

@@ -48,7 +48,7 @@ def distance_marks(field):
 
 
 def lay_out():
-    field = Road(blotchy(0x6c9058, 0x7c9c60), length=54.4)
+    field = Road(blotchy(0x6c9058, 0x7c9c60), length=54.4, scrolls=False)
     rows = field.rows
     for first in range(8, len(rows) - 1, 2):
         field.rows, tone = rows[first:first + 3], (0.92, 1.06)[first // 2 % 2]

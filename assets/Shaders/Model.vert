@@ -5,6 +5,7 @@ layout(location = 2) in vec4 albedo;  // Its alpha is 0 for what glows.
 
 uniform mat4 localToWorld;
 uniform mat4 worldToClip;
+uniform float upright;  // Camera::upright: what stands on the ground is drawn as far across as its foot.
 uniform vec4 eye;      // A point, or with w 0 a direction.
 uniform vec2 fogLine;  // The fog at a depth is x * depth + y.
 uniform float grayscale;
@@ -24,6 +25,7 @@ uniform float _RimPower;  // Above 0: bends the rim, which is broad below 1 and 
 uniform float _Gloss;     // The gleam where a surface faces the key light.
 uniform float _Gloom;     // How far a lamp that takes light away darkens it, from 0 to 1.
 uniform vec2 _Lean;       // Tips the model toward its +z: the angle's sine, and the height it turns about.
+uniform float _Perspective;  // 1 leaves it out of `upright`: scenery, whose faces that no camera sees are gone.
 
 // Taken inside the triangle: outside a sliver they run wild, and its edge sparkles.
 centroid out vec4 color;
@@ -39,11 +41,18 @@ vec3 Lamp(vec4 place, vec3 light, vec3 at, vec3 n) {
 
 vec3 Lean(vec3 v) { return vec3(v.x, sqrt(1.0 - _Lean.x * _Lean.x) * v.yz + _Lean.x * vec2(-v.z, v.y)); }
 
+vec4 Upright(vec4 clip, vec3 at) {
+  float amount = upright * (1.0 - _Perspective);
+  if (amount == 0.0 || at.y <= 0.0 || clip.w <= 0.0) return clip;
+  vec4 ground = worldToClip * vec4(at.x, 0.0, at.z, 1.0);
+  return vec4(mix(clip.x, ground.x * clip.w / max(ground.w, clip.w), amount), clip.yzw);
+}
+
 void main() {
   vec3 n = normalize(mat3(localToWorld) * Lean(normal));
   vec3 hinge = vec3(0.0, _Lean.y, 0.0);
   vec3 at = (localToWorld * vec4(hinge + Lean(position - hinge), 1.0)).xyz + n * _Coat;
-  gl_Position = worldToClip * vec4(at, 1.0);
+  gl_Position = Upright(worldToClip * vec4(at, 1.0), at);
   fog = fogLine.x * gl_Position.w + fogLine.y;
 
   float sunny = max(dot(n, keyDirection), 0.0);

@@ -1,7 +1,12 @@
 #include "battle/enemies/FSM_Base.h"
+#include "battle/flow/HpFollow.h"
 #include "battle/flow/UI_BattlePanel.h"
 #include "battle/player/Cash.h"
 #include "core/manager/Manager_Medium.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/Rect.h"
 #include "support/BattleTest.h"
 
 namespace game {
@@ -123,6 +128,25 @@ TEST_P(EnemyKindTest, IsShotDeadAndLeavesOneCoin) {
   EXPECT_EQ(Fighter().cashes[0]->Get<Cash>()->money, Medium().GetZombieMoney(enemy->ZombieType));
   Do("wait 3.1");
   EXPECT_FALSE(enemy->node->IsActive());
+}
+
+TEST_P(EnemyKindTest, ItsBarStandsOverItFromTheBattleCamera) {
+  const Ref<Enemy_Base> enemy = SpawnAlone();
+  enemy->HpSlider->ShowHp(true);
+  const float halfBar = RectOf(enemy->HpSlider).Size().y / 2;
+  for (const float z : {-36.0f, -28.0f, -17.0f}) {
+    enemy->node->SetPosition({0.75f, 0, z});
+    enemy->node->SetEuler({0, 180, 0});
+    float top = -kCanvasSize.y;
+    const Ref<ModelRenderer> render = enemy->node->Find("Render")->Get<ModelRenderer>();
+    const Mat4& toWorld = render->node->LocalToWorld();
+    for (const Mesh& mesh : render->model->meshes) {
+      for (const MeshVertex& vertex : mesh.vertices) {
+        top = std::max(top, Camera::Main()->WorldToCanvas(Vec3(toWorld * Vec4(vertex.position, 1))).y);
+      }
+    }
+    EXPECT_GT(Camera::Main()->WorldToCanvas(enemy->HpPoint->Position()).y - halfBar, top) << "at z " << z;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Common, EnemyKindTest, testing::ValuesIn(kCommonKinds), testing::PrintToStringParamName());

@@ -138,6 +138,33 @@ TEST_F(RenderTest, GraysTheSceneButNotTheInterface) {
   EXPECT_EQ(At(picture, {0, 500}), Rgb(255, 0, 0));
 }
 
+TEST_F(RenderTest, AnUprightCameraDrawsWhatStandsAsFarAcrossAsItsFootAndPlacesItThere) {
+  const Ref<Node> camera = Camera::Main()->node;
+  camera->SetPosition({0, 16, -12});
+  camera->SetLocalEuler({52.5f, 0, 0});
+  const Ref<Node> walker = MakeWalker();
+  walker->SetPosition({5, 0, -9});
+  const float foot = Camera::Main()->WorldToCanvas(walker->Position()).x;
+  std::vector<float> chests;
+  for (const float upright : {0.0f, 1.0f}) {
+    Camera::Main()->upright = upright;
+    const Vec2 chest = Camera::Main()->WorldToCanvas(walker->ToWorld({0, 1.8f, 0}));
+    chests.push_back(chest.x);
+    EXPECT_EQ(Camera::Main()->WorldToCanvas(walker->Position()).x, foot) << "the ground stays where it was";
+    const Picture picture = Draw();
+    float inked = 0;
+    float across = 0;
+    for (float x = chest.x - 80; x < chest.x + 80; x += 2) {
+      const bool ink = glm::distance(Vec3(At(picture, {x, chest.y})), Vec3(kSky)) > 3;
+      inked += ink;
+      across += ink * x;
+    }
+    EXPECT_NEAR(across / inked, chest.x, 8) << "drawn where it is said to be, upright " << upright;
+  }
+  EXPECT_GT(chests[0], foot + 25) << "leaning out";
+  EXPECT_NEAR(chests[1], foot, 1) << "upright";
+}
+
 TEST_F(RenderTest, SmoothsEdges) {
   MakeCanvas(R"({ "rotation": [0, 0, 20], "rect": { "size": 300 }, "components": { "Image": {} } })");
   const Picture picture = Draw();

@@ -18,8 +18,9 @@ namespace {
 
 /// The degrees that the fighter turns by from one edge of the screen to the other.
 constexpr float kLean = 15;
-/// How far outside its bounds a step may leave the fighter, as a part of the screen.
-constexpr float kOvershoot = 0.03f;
+/// How far outside its bounds a step may leave the fighter, as a part of the screen: none, for at the bounds the
+/// soldier's shoulders are already close to the edge.
+constexpr float kOvershoot = 0;
 
 constexpr float kSlowTimeScale = 0.2f;
 constexpr float kCoverAlpha = 0.3f;

@@ -19,7 +19,7 @@ Ref<Camera> Camera::Main() {
   return first;
 }
 
-void Camera::Describe(Fields& fields) { BIND(fields, fieldOfView, nearPlane, farPlane, grayscale); }
+void Camera::Describe(Fields& fields) { BIND(fields, fieldOfView, nearPlane, farPlane, grayscale, upright); }
 void Camera::Enabled() { Stage::Current().cameras.Add(*this); }
 void Camera::Disabled() { Stage::Current().cameras.Remove(*this); }
 
@@ -29,7 +29,13 @@ Mat4 Camera::WorldToClip() const {
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
-  const Vec4 clip = WorldToClip() * Vec4(point, 1);
+  const Mat4 toClip = WorldToClip();
+  Vec4 clip = toClip * Vec4(point, 1);
+  // As the shaders do it. Only a camera above what it sees draws it upright.
+  if (upright != 0 && point.y > 0 && clip.w > 0) {
+    const Vec4 ground = toClip * Vec4(point.x, 0, point.z, 1);
+    clip.x = glm::mix(clip.x, ground.x * clip.w / std::max(ground.w, clip.w), upright);
+  }
   return {(clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w) * 0.5f + 0.5f, clip.w};
 }
 

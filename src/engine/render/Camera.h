@@ -17,6 +17,10 @@ class Camera : public Component {
   float farPlane = 200;
   /// Drains the colour from the scene, but not from the interface: from 0 to 1.
   float grayscale = 0;
+  /// From 0, a plain perspective, to 1, where whatever stands above the ground is drawn straight up from its foot, as
+  /// far across the screen as the ground beneath it. Seen from high above, a tall thing at the side then no longer
+  /// leans out of the picture. Only x changes; depth and fog stay as they were.
+  float upright = 0;
 
   /// From (0, 0) at the bottom left to (1, 1) at the top right; z is the distance ahead of the camera.
   Vec3 WorldToViewport(Vec3 point) const;
@@ -24,6 +28,7 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec3 point) const;
   /// In canvas units, from the middle.
   Vec2 WorldToCanvas(Vec3 point) const;
+  /// A plain perspective, before `upright`: right for the ground, and for the bounds of what the camera sees.
   Mat4 WorldToClip() const;
 
   void Describe(Fields& fields) override;

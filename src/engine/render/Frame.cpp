@@ -41,6 +41,7 @@ void RecordScene(Frame& frame, Stage& stage, const Camera& camera) {
   const Vec3 eye = camera.node->Position();
   Frame::View view{.worldToClip = camera.WorldToClip(), .eye = Vec4(eye, 1)};
   view.grayscale = std::clamp(camera.grayscale, 0.0f, 1.0f);
+  view.upright = std::clamp(camera.upright, 0.0f, 1.0f);
   float maxDepth = camera.farPlane;
   if (const Ref<Atmosphere> air = Atmosphere::Find()) {
     view.daylight = *air;

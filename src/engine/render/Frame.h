@@ -27,6 +27,8 @@ struct Frame {
     /// The fog at a depth is x * depth + y.
     Vec2 fogLine{0};
     float grayscale = 0;
+    /// The camera's `upright`.
+    float upright = 0;
     /// A translucent colour over all that this view shows, which is not drawn itself: rgb is the colour times its
     /// alpha, and a what it leaves of the colour beneath.
     Vec4 veil{0, 0, 0, 1};

@@ -36,6 +36,7 @@ void SetView(Program& program, const Frame::View& view) {
   program.Set("fogColor", view.fogColor);
   program.Set("fogLine", Vec3(view.fogLine, 0));
   program.Set("grayscale", view.grayscale);
+  program.Set("upright", view.upright);
   program.Set("veil", view.veil);
 
   const Daylight& day = view.daylight;

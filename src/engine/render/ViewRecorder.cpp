@@ -14,15 +14,33 @@ ViewRecorder::ViewRecorder(Frame& frame, float maxDepth, float alpha)
   const Vec4 w = row(3);
   const Vec4 farthest = pass_.view.eye.w == 0 ? w - row(2) : Vec4(0, 0, 0, maxDepth) - w;
   planes_ = {w + row(0), w - row(0), w + row(1), w - row(1), w + row(2), farthest};
+  if (pass_.view.upright > 0) {
+    // Where x is taken from the ground beneath, a side plane leaves out y. A mix of the two lies between them.
+    for (std::size_t side = 0; side < uprightSides_.size(); ++side) {
+      uprightSides_[side] = Vec4(planes_[side].x, 0, planes_[side].z, planes_[side].w);
+    }
+  }
   for (Vec4& plane : planes_) plane /= glm::length(Vec3(plane));
+  for (Vec4& plane : uprightSides_) {
+    if (plane != Vec4(0)) plane /= glm::length(Vec3(plane));
+  }
+}
+
+template <class Inside>
+bool ViewRecorder::AllInside(Inside inside) const {
+  for (std::size_t index = 0; index < planes_.size(); ++index) {
+    const bool side = index < uprightSides_.size() && uprightSides_[index] != Vec4(0);
+    if (!inside(planes_[index]) && !(side && inside(uprightSides_[index]))) return false;
+  }
+  return true;
 }
 
 bool ViewRecorder::Sees(Vec3 centre, float radius) const {
-  return std::ranges::all_of(planes_, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) >= -radius; });
+  return AllInside([&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) >= -radius; });
 }
 
 bool ViewRecorder::Sees(const Bounds3& bounds, const Mat4& localToWorld) const {
-  return std::ranges::all_of(planes_, [&](Vec4 plane) {
+  return AllInside([&](Vec4 plane) {
     const Vec4 local = plane * localToWorld;
     return glm::dot(local, Vec4(bounds.Centre(), 1)) > -glm::dot(glm::abs(Vec3(local)), bounds.Extents());
   });

@@ -27,14 +27,19 @@ class ViewRecorder final : public DrawList {
   };
 
   bool Sees(const Bounds3& bounds, const Mat4& localToWorld) const;
+  template <class Inside>
+  bool AllInside(Inside inside) const;
   /// Where the mesh's posed vertices begin in the frame. A model and its coat share them.
   int Skin(const ModelRenderer& wearer, const Mesh& mesh);
 
   Frame& frame_;
   Frame::Pass& pass_;
   float alpha_;
-  /// Facing inward.
+  /// Facing inward: left, right, bottom, top, near, far.
   std::array<Vec4, 6> planes_;
+  /// With an upright view, what stands beside the left and right planes may still be seen, if its foot is inside
+  /// these two.
+  std::array<Vec4, 2> uprightSides_{};
   std::vector<Group> groups_;
   std::map<std::pair<const ModelRenderer*, const Mesh*>, int> skinned_;
 };
