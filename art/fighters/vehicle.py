@@ -9,9 +9,9 @@ from kit.shape import join
 
 NAVY, GLASS, TYRE = "#24397c", "#8fe6ff", "#2b2d38"
 # The wheels sit half under the body, so that the car stays narrow enough to be seen whole at either side of the road.
-TRACK = 1.06
+TRACK = 1.02
 # The saws ride on the rear deck, inside the wheels.
-SAW_X, SAW_Y, SAW_Z = 1.02, 2.1, -0.9
+SAW_X, SAW_Y, SAW_Z = 0.96, 2.1, -0.9
 
 
 def cab():
@@ -49,7 +49,7 @@ def tail():
 def flank():
     mudguard = plate([(-0.78, 0.98), (-0.66, 0.98), (-0.38, 1.3), (0.38, 1.3), (0.62, 1.1), (0.72, 1.16), (0.45, 1.47),
                       (-0.45, 1.47)], 0.56, BLUE, 0.05) + box(0.4, 0.03, 0.22).at(y=1.48).paint(YELLOW)
-    locker = box(0.42, 0.42, 0.86, 0.06).at(1.1, 1.2).paint(OLIVE) + box(0.45, 0.45, 0.12).at(1.1, 1.2).paint(BLACK)
+    locker = box(0.42, 0.42, 0.86, 0.06).at(1.04, 1.2).paint(OLIVE) + box(0.45, 0.45, 0.12).at(1.04, 1.2).paint(BLACK)
     return join(mudguard.at(TRACK - 0.04, 0, 1.3), mudguard.turn(y=180).at(TRACK - 0.04, 0, -1.3), locker)
 
 
@@ -61,10 +61,10 @@ def body():
 
 
 def wheel():
-    half = axle((0.57, 0, TYRE), (0.57, 0.2), (0.48, 0.3), (0.36, 0.3, GOLD), (0.3, 0.27, GUNMETAL),
-                (0.15, 0.2, CHROME), (0.11, 0.31), (0, 0.32), sides=10)
-    lug = box(0.2, 0.3, 0.1).at(0, 0.15, 0.57).paint("#4b4f60").without(lambda _, normal: normal.z < -0.5)
-    return half.mirror() + (lug + lug.at(y=-0.3).turn(y=22.5)).around(8).turn(z=90)
+    half = axle((0.57, 0, TYRE), (0.57, 0.16), (0.48, 0.25), (0.36, 0.25, GOLD), (0.3, 0.22, GUNMETAL),
+                (0.15, 0.17, CHROME), (0.11, 0.26), (0, 0.27), sides=10)
+    lug = box(0.2, 0.25, 0.1).at(0, 0.125, 0.57).paint("#4b4f60").without(lambda _, normal: normal.z < -0.5)
+    return half.mirror() + (lug + lug.at(y=-0.25).turn(y=22.5)).around(8).turn(z=90)
 
 
 def cannon():

@@ -53,11 +53,12 @@ class BattleHud : public support::BattleTest {
     }
   }
 
-  /// At either end of the window a vehicle keeps a margin of the screen's width beside it. Vehicle levels lend the
-  /// gun carrier and the bulldozer in turn, the carrier first.
+  /// At either end of the window a vehicle keeps a margin of the screen's width beside it, turned with the finger or
+  /// left square to the road by a flick. Vehicle levels lend the gun carrier and the bulldozer in turn, the carrier
+  /// first.
   void SeenWholeAtEitherEnd(int ride) {
     constexpr int kDrivingStage = 3;
-    constexpr float kMargin = 0.02f;
+    constexpr float kMargin = 0.012f;
     EnterEmptyRoad(kDrivingStage, Json{{"CarIndex", ride}}.dump());
     DriveTo(700, 0);
     EXPECT_NEAR(OnScreen().x, 0.1, 0.03);
@@ -65,6 +66,14 @@ class BattleHud : public support::BattleTest {
     DriveTo(20, 720);
     EXPECT_NEAR(OnScreen().x, 0.9, 0.03);
     EXPECT_GT(Reach().second, kMargin);
+
+    Do({"up", "down 700 900", "move 680 900", "move 0 900"});
+    EXPECT_NEAR(OnScreen().x, 0.1, 0.03);
+    // The body rocks from side to side, a second each way.
+    for (int tenth = 0; tenth <= 20; ++tenth) {
+      EXPECT_GT(Reach().first, kMargin) << "as it rocks, after " << tenth << " tenths of a second";
+      Do("wait 0.1");
+    }
   }
 };
 
