@@ -142,5 +142,16 @@ TEST_F(HudLayout, WhatFloatsOverTheRoadKeepsToTheScreenAndOffTheCards) {
   }
 }
 
+TEST_F(HudLayout, AnEnemyThatHasGonePastTheBottomTakesItsBarWithIt) {
+  EnterEmptyRoad(1);
+  Toughen();
+  // Behind the soldier, below the bottom of the screen, and hurt so that its bar would show.
+  const Ref<Enemy_Base> enemy = Spawn("Walker", {0, 0, -8});
+  enemy->LoseHp(enemy->MaxHp / 2, false, false);
+  Do("wait 0.1");
+  ASSERT_GT(enemy->NowHp, 0);
+  EXPECT_TRUE(Shown({"/HpBars/"}).empty()) << Shown({"/HpBars/"}).front();
+}
+
 }  // namespace
 }  // namespace game
