@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "core/framework/EventCenter.h"
 #include "core/manager/Manager_Medium.h"
 #include "core/save/SaveFormat.h"
 #include "engine/base/Format.h"
@@ -58,6 +59,16 @@ class SaveNoticeTest : public support::GameTest {
     return game::RijndaelEncrypt(text, game::SaveKey(kDeviceId));
   }
 
+  /// The text of a notice that names a file in the data folder, as the player is shown it.
+  std::string Told(int text, const std::string& language, const std::string& keptAs) const {
+    std::string path = (dataFolder.Path() / keptAs).string();
+    // As a player knows the home folder.
+    if (const char* home = std::getenv("HOME"); home && path.starts_with(std::string(home) + "/")) {
+      path = "~" + path.substr(std::strlen(home));
+    }
+    return engine::Format(PublicText(text, language), path);
+  }
+
   /// The notices that show in that many seconds from now.
   std::vector<std::string> Watch(double seconds) {
     std::vector<Json> looks;
@@ -97,12 +108,7 @@ TEST_F(SaveNoticeTest, ASaveSetAsideOrRepairedIsToldOfOnceWhereverTheGameBegins)
       Plant(scenario.file);
       Launch({.settings = kSettings, .locale = locale});
       Do(fmt::format("until {} 5", scenario.firstPanel));
-      std::string keptAs = (dataFolder.Path() / scenario.keptAs).string();
-      // As a player knows the home folder.
-      if (const char* home = std::getenv("HOME"); home && keptAs.starts_with(std::string(home) + "/")) {
-        keptAs = "~" + keptAs.substr(std::strlen(home));
-      }
-      const std::string told = engine::Format(PublicText(scenario.text, language), keptAs);
+      const std::string told = Told(scenario.text, language, scenario.keptAs);
       EXPECT_THAT(Watch(7), ElementsAre(told));
       EXPECT_EQ(dataFolder.Read(scenario.keptAs), scenario.file);
 
@@ -110,6 +116,17 @@ TEST_F(SaveNoticeTest, ASaveSetAsideOrRepairedIsToldOfOnceWhereverTheGameBegins)
       EXPECT_THAT(Watch(4), ElementsAre());
     }
   }
+}
+
+TEST_F(SaveNoticeTest, ASaveNoticeThatAnotherCutsShortIsShownAgainAfterIt) {
+  Plant(Encrypted(R"({"EnterGame": true, "isGuideOver": true, "lv": -4})"));
+  Launch({.settings = kSettings});
+  Do("until UIMainPanel 5");
+  const std::string told = Told(kRepairedSave, "English", "data.repaired-1");
+  EXPECT_THAT(Watch(2), ElementsAre(told));
+  game::ShowNotice("Not enough gems", 1);
+  EXPECT_THAT(Watch(11), ElementsAre("Not enough gems", told));
+  EXPECT_THAT(Watch(6), ElementsAre());
 }
 
 /// The driver program in a data folder of its own file system, which the test makes read-only or fills up. Where this

@@ -108,6 +108,43 @@ TEST_F(BattleHud, NeitherAFlickNorAWalkDownTheEdgeLosesTheSoldier) {
   EXPECT_NEAR(OnScreen().y, 0.1, 0.035);
 }
 
+TEST_F(BattleHud, AtEachEdgeOfTheWindowAStepOutIsRefusedAndAStepBackTaken) {
+  struct Edge {
+    const char* name;
+    /// A finger stroke that takes the soldier outward, in canvas units from the top left.
+    Vec2 outward;
+    /// His viewport coordinate that it raises, or lowers for a negative axis.
+    int axis;
+    float sign;
+  };
+  const Edge edges[] = {
+      {"right", {20, 0}, 0, 1}, {"left", {-20, 0}, 0, -1}, {"top", {0, -20}, 1, 1}, {"bottom", {0, 20}, 1, -1}};
+  for (const Edge& edge : edges) {
+    SCOPED_TRACE(edge.name);
+    EnterEmptyRoad(1);
+    Toughen();
+    Vec2 finger(360, 640);
+    const auto stroke = [&](Vec2 step, int steps) {
+      for (int i = 0; i < steps; ++i) {
+        finger += step;
+        if (finger.x <= 0 || finger.x >= 720 || finger.y <= 0 || finger.y >= 1280) {
+          finger = {360, 640};
+          Do({"up", "down 360 640"});
+        }
+        Do("move " + std::to_string(finger.x) + " " + std::to_string(finger.y));
+      }
+    };
+    Do("down 360 640");
+    stroke(edge.outward, 150);
+    const float atBound = OnScreen()[edge.axis];
+    stroke(edge.outward, 10);
+    EXPECT_NEAR(OnScreen()[edge.axis], atBound, 0.002) << "no further out";
+    stroke(-edge.outward, 3);
+    EXPECT_LT((OnScreen()[edge.axis] - atBound) * edge.sign, -0.01) << "back in at once";
+    Do("up");
+  }
+}
+
 TEST_F(BattleHud, LiftingTheFingerSlowsTimeOnlyWhileEnemiesLive) {
   EnterEmptyRoad(1, Armed(4, 2, 0, true));
   Do({"down 360 900", "up"});

@@ -1,8 +1,11 @@
 // Nothing the battle draws lies over anything else: its words, its controls, and what floats over the road.
 #include <fmt/core.h>
 
+#include "battle/flow/HudSafeArea.h"
+#include "battle/flow/UI_BattlePanel.h"
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/BattleTest.h"
 
 namespace game {
@@ -138,6 +141,35 @@ TEST_F(HudLayout, WhatFloatsOverTheRoadKeepsToTheScreenAndOffTheCards) {
                   mark.max.y <= screen.max.y)
           << mark << " leaves the screen";
       for (const Box& control : controls) EXPECT_FALSE(Meet(mark, control)) << mark << " meets " << control;
+    }
+  }
+}
+
+TEST_F(HudLayout, AnEnemyThatHasGonePastTheBottomTakesItsBarWithIt) {
+  EnterEmptyRoad(1);
+  Toughen();
+  // Behind the soldier, below the bottom of the screen, and hurt so that its bar would show.
+  const Ref<Enemy_Base> enemy = Spawn("Walker", {0, 0, -8});
+  enemy->LoseHp(enemy->MaxHp / 2, false, false);
+  Do("wait 0.1");
+  ASSERT_GT(enemy->NowHp, 0);
+  EXPECT_TRUE(Shown({"/HpBars/"}).empty()) << Shown({"/HpBars/"}).front();
+}
+
+TEST_F(HudLayout, WhatFloatsKeepsOffOnlyWhatCanBeSeen) {
+  // Without the slow motion the cards stay out, and their bubble and the hint below wait unseen.
+  EnterEmptyRoad(8, R"({"RaiseOn": false})");
+  for (const char* hint : {"WeaponHint", "GuideHint"}) {
+    SCOPED_TRACE(hint);
+    const Ref<Node> node = UI_BattlePanel::Instance->node->FindDescendant(hint);
+    const Bounds2 drawn = DrawnBounds(*node);
+    const Vec2 middle = (drawn.min + drawn.max) / 2.0f;
+    const Bounds2 mark{middle - Vec2(4), middle + Vec2(4)};
+    for (const float alpha : {0.0f, 1.0f}) {
+      node->Get<CanvasGroup>()->alpha = alpha;
+      Do("wait 0.05");
+      const Vec2 shift = HudSafeArea::ShiftOf(mark);
+      EXPECT_EQ(shift == Vec2(0), alpha == 0) << "at alpha " << alpha << ", moved by " << shift.x << ", " << shift.y;
     }
   }
 }

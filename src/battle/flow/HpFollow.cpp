@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 
 namespace game {
 
@@ -28,8 +29,13 @@ void HpFollow::Follow() {
   const Vec2 place = Camera::Main()->WorldToCanvas(Enemy->HpPoint->Position());
   Rect& rect = RectOf(this);
   rect.SetAnchoredPosition({place.x, std::min(place.y, ceiling.value_or(place.y))});
-  // An enemy at the edge of the screen, or behind a card, keeps its bar in sight.
-  rect.SetAnchoredPosition(rect.AnchoredPosition() + HudSafeArea::ShiftOf(DrawnBounds(*node)));
+  // An enemy at the edge of the screen, or behind a card, keeps its bar in sight; one that has gone past the edge,
+  // behind the soldier say, takes its bar with it.
+  const Bounds2 drawn = DrawnBounds(*node);
+  const Vec2 half = kCanvasSize / 2.0f;
+  if (glm::all(glm::lessThan(drawn.min, half)) && glm::all(glm::greaterThan(drawn.max, -half))) {
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + HudSafeArea::ShiftOf(drawn));
+  }
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 
 namespace game {
@@ -28,10 +29,24 @@ void Union(Bounds2& box, const Bounds2& more) {
   box.max = glm::max(box.max, more.max);
 }
 
+/// A group faded right out paints nothing under it.
+bool FadedOut(const Node& node) {
+  const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+  return group && group->alpha <= 0;
+}
+
+/// Whether the node shows, as far as the groups above it let it.
+bool Seen(const Node& node) {
+  for (Ref<Node> at = node.Parent(); at; at = at->Parent()) {
+    if (FadedOut(*at)) return false;
+  }
+  return !FadedOut(node);
+}
+
 void AddDrawn(const Node& node, Bounds2& box) {
   if (const Ref<Rect> rect = node.Get<Rect>(); rect && rect->Size() != Vec2(0)) Union(box, rect->CanvasBounds());
   for (int i = 0; i < node.ChildCount(); ++i) {
-    if (const Ref<Node> child = node.Child(i); child->IsActive()) AddDrawn(*child, box);
+    if (const Ref<Node> child = node.Child(i); child->IsActive() && !FadedOut(*child)) AddDrawn(*child, box);
   }
 }
 
@@ -85,7 +100,7 @@ const std::vector<Bounds2>& HudSafeArea::Controls() const {
   if (std::exchange(controlsFrame_, Time::Frame()) == Time::Frame()) return controls_;
   controls_.clear();
   for (const Ref<Node>& control : keepClear) {
-    if (!control || !control->IsActiveInScene()) continue;
+    if (!control || !control->IsActiveInScene() || !Seen(*control)) continue;
     const Bounds2 drawn = DrawnBounds(*control);
     if (drawn.min.x <= drawn.max.x) controls_.push_back({drawn.min - margin, drawn.max + margin});
   }

@@ -42,7 +42,8 @@ class HudSafeArea final : public Behaviour {
   mutable std::int64_t controlsFrame_ = -1;
 };
 
-/// The box of a rect and of every rect inside it that shows, on the canvas.
+/// The box of a rect and of every rect inside it that shows, on the canvas: what a group has faded right out is left
+/// out.
 Bounds2 DrawnBounds(const Node& node);
 
 }  // namespace game

@@ -88,7 +88,12 @@ void UI_BattlePanel::SlowDown() {
   _isCoverShown = true;
   Time::SetScale(kSlowTimeScale);
   Medium().IsSlowDown = true;
-  ShowWeaponPanel(!isCar && Medium().SelectLevelData->Kind() != eLevelType::Shot);
+  // A shooting level leaves the panel as it was.
+  if (isCar) {
+    ShowWeaponPanel(false);
+  } else if (Medium().SelectLevelData->Kind() != eLevelType::Shot) {
+    ShowWeaponPanel(true);
+  }
   tween::Kill(CoverImage);
   tween::Fade(CoverImage, kCoverAlpha, kSlowInSeconds).RealTime();
 }

@@ -36,7 +36,7 @@ class Manager_Medium final : public Behaviour {
   static void PlayButtonAnimation(AnyNode button);
   /// Chooses the game's language by the device's.
   void GetSystemLanguage();
-  /// The language of the device: Chinese for simplified Chinese, else English.
+  /// The language of the device: Chinese for Chinese or simplified Chinese, English for any other.
   static LanguageEnum DeviceLanguage();
   /// On a new day: new prizes on the wheel, a fresh slot grid, and the day's free offers back.
   void Refesh_Dial_Ernie_Reward();

@@ -124,11 +124,12 @@ void UI_FixTopPanel::Unroll(const std::string& content, float time, Vec2 positio
   text_noticecontent->SetText(content);
   show(true);
   go_noticebg->SetLocalScale(noticebgOriginScale);
-  Sequence(this)
-      .Append(tween::ScaleY(go_noticebg, 1, kUnrollSeconds).Linear())
-      .AppendInterval(time)
-      .Append(tween::ScaleY(go_noticebg, 0, kUnrollSeconds).Linear())
-      .AppendCall([show] { show(false); });
+  ++unrolled_;
+  noticepanel = Sequence(this)
+                    .Append(tween::ScaleY(go_noticebg, 1, kUnrollSeconds).Linear())
+                    .AppendInterval(time)
+                    .Append(tween::ScaleY(go_noticebg, 0, kUnrollSeconds).Linear())
+                    .AppendCall([show] { show(false); });
 }
 
 void UI_FixTopPanel::TellOfSave() {
@@ -140,11 +141,15 @@ Routine UI_FixTopPanel::TellingOfSave() {
   // The menu's bar is revealed only once the road behind it has come.
   while (node->Get<CanvasGroup>()->alpha < 1) co_await NextFrame();
   while (const SaveNotice* notice = save.NextNotice()) {
+    // It waits for the banner, whose close would otherwise cut it short.
+    while (noticepanel.IsAlive()) co_await NextFrame();
     const float seconds = notice->kind == SaveNotice::Kind::NotSaved ? kNotSavedSeconds : kKeptAsideSeconds;
     Unroll(TextOf(*notice), seconds, saveNoticePosition);
-    co_await Seconds(seconds + 2 * kUnrollSeconds);
-    // A notice that a change of scene cut short is shown again on the next bar.
-    save.NoticeShown();
+    const int shown = unrolled_;
+    for (const Sequence mine = noticepanel; mine.IsAlive();) co_await NextFrame();
+    // One that another notice took the place of is shown again once that one is done, and one that a change of scene
+    // cut short is shown again on the next bar.
+    if (unrolled_ == shown) save.NoticeShown();
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/data/Enums.h"
 #include "core/framework/Behaviour.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -58,6 +59,9 @@ class UI_FixTopPanel final : public Behaviour {
   Vec2 saveNoticePosition{0, 456};
   /// Where the others do.
   Vec2 noticePosition_;
+  /// The latest notice's, and how many there have been.
+  Sequence noticepanel;
+  int unrolled_ = 0;
   RoutineHandle telling_;
 };
 
