@@ -8,6 +8,10 @@ from kit.hardware import (BLACK, BLUE, CHROME, CYAN, GOLD, GUNMETAL, OLIVE, ORAN
 from kit.shape import join
 
 NAVY, GLASS, TYRE = "#24397c", "#8fe6ff", "#2b2d38"
+# The wheels sit half under the body, so that the car stays narrow enough to be seen whole at either side of the road.
+TRACK = 1.02
+# The saws ride on the rear deck, inside the wheels.
+SAW_X, SAW_Y, SAW_Z = 0.96, 2.1, -0.9
 
 
 def cab():
@@ -25,7 +29,7 @@ def nose():
     headlight = tube((0.2, 1.95, GUNMETAL), (0.2, 2.16), sides=8)
     headlight += tube((0.15, 2.16, "#fff2b0"), (0, 2.22), sides=8).glow()
     grille = row(box(0.08, 0.36, 0.1).at(-0.3, 1.05, 2.13).paint(CHROME), 5, (0.15, 0, 0))
-    bumper = box(2.5, 0.3, 0.3, 0.08).at(0, 0.68, 2.15).paint(STEEL)
+    bumper = box(2.3, 0.3, 0.3, 0.08).at(0, 0.68, 2.15).paint(STEEL)
     return join(join(stripe.paint(WHITE), intake, headlight.at(0.72, 1.1)).mirror(), grille, bumper)
 
 
@@ -45,22 +49,22 @@ def tail():
 def flank():
     mudguard = plate([(-0.78, 0.98), (-0.66, 0.98), (-0.38, 1.3), (0.38, 1.3), (0.62, 1.1), (0.72, 1.16), (0.45, 1.47),
                       (-0.45, 1.47)], 0.56, BLUE, 0.05) + box(0.4, 0.03, 0.22).at(y=1.48).paint(YELLOW)
-    locker = box(0.42, 0.42, 0.86, 0.06).at(1.2, 1.2).paint(OLIVE) + box(0.45, 0.45, 0.12).at(1.2, 1.2).paint(BLACK)
-    return join(mudguard.at(1.24, 0, 1.3), mudguard.turn(y=180).at(1.24, 0, -1.3), locker)
+    locker = box(0.42, 0.42, 0.86, 0.06).at(1.04, 1.2).paint(OLIVE) + box(0.45, 0.45, 0.12).at(1.04, 1.2).paint(BLACK)
+    return join(mudguard.at(TRACK - 0.04, 0, 1.3), mudguard.turn(y=180).at(TRACK - 0.04, 0, -1.3), locker)
 
 
 def body():
     tub = plate([(-1.8, 0.55), (1.8, 0.55), (2.12, 0.85), (2.12, 1.3), (1.98, 1.43), (1.05, 1.607), (-1.9, 1.607),
                  (-2.12, 1.35), (-2.12, 0.85)], 2.1, BLUE, 0.1)
-    axles = row(axle((0.14, -1.2, BLACK), (0.14, 1.2), sides=5).at(0, 0.62, -1.3), 2, (0, 0, 2.6))
+    axles = row(axle((0.14, -TRACK, BLACK), (0.14, TRACK), sides=5).at(0, 0.62, -1.3), 2, (0, 0, 2.6))
     return join(tub, axles, cab(), nose(), tail(), flank().mirror())
 
 
 def wheel():
-    half = axle((0.57, 0, TYRE), (0.57, 0.2), (0.48, 0.3), (0.36, 0.3, GOLD), (0.3, 0.27, GUNMETAL),
-                (0.15, 0.2, CHROME), (0.11, 0.31), (0, 0.32), sides=10)
-    lug = box(0.2, 0.3, 0.1).at(0, 0.15, 0.57).paint("#4b4f60").without(lambda _, normal: normal.z < -0.5)
-    return half.mirror() + (lug + lug.at(y=-0.3).turn(y=22.5)).around(8).turn(z=90)
+    half = axle((0.57, 0, TYRE), (0.57, 0.16), (0.48, 0.25), (0.36, 0.25, GOLD), (0.3, 0.22, GUNMETAL),
+                (0.15, 0.17, CHROME), (0.11, 0.26), (0, 0.27), sides=10)
+    lug = box(0.2, 0.25, 0.1).at(0, 0.125, 0.57).paint("#4b4f60").without(lambda _, normal: normal.z < -0.5)
+    return half.mirror() + (lug + lug.at(y=-0.25).turn(y=22.5)).around(8).turn(z=90)
 
 
 def cannon():
@@ -89,12 +93,12 @@ def scoop(width, height, stripes):
 
 
 def dozer_blade():
-    ram = tube((0.13, -0.8, GUNMETAL), (0.13, -0.45, CHROME), (0.08, -0.45), (0.08, -0.2), sides=6).at(0.95, 0.9)
-    return scoop(3.2, 1.3, 9) + ram.mirror()
+    ram = tube((0.13, -0.8, GUNMETAL), (0.13, -0.45, CHROME), (0.08, -0.45), (0.08, -0.2), sides=6).at(0.8, 0.9)
+    return scoop(2.7, 1.3, 9) + ram.mirror()
 
 
 def dozer_wing():
-    return scoop(1.1, 1.1, 3)
+    return scoop(0.72, 1.0, 2)
 
 
 def saw(teeth=12):
@@ -107,6 +111,6 @@ def saw(teeth=12):
 
 
 def saw_arms():
-    arm = box(1.3, 0.16, 0.3, 0.04).at(1.6, 1.04).paint(YELLOW)
-    motor = turned((0.22, 0.92, GUNMETAL), (0.22, 1.18), (0.15, 1.24, ORANGE), (0, 1.25), sides=8).at(2.2)
-    return (arm + motor).mirror()
+    arm = box(0.7, 0.16, 0.3, 0.04).at(SAW_X - 0.3, SAW_Y - 0.2, SAW_Z).paint(YELLOW)
+    motor = turned((0.22, -0.4, GUNMETAL), (0.22, -0.06), (0.15, -0.01, ORANGE), (0, 0), sides=8)
+    return (arm + motor.at(SAW_X, SAW_Y, SAW_Z)).mirror()

@@ -5,6 +5,8 @@
 #include "core/manager/Manager_Medium.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,52 @@ class BattleHud : public support::BattleTest {
   static int Gun() { return Fighter().weapon_current->ID; }
   static Vec2 OnScreen() { return Camera::Main()->WorldToViewport(Fighter().node->Position()); }
   static Ref<Node> Part(std::string_view name) { return UI_BattlePanel::Instance->node->FindDescendant(name); }
+
+  /// How far across the screen the fighter's models reach, from the left and from the right.
+  static std::pair<float, float> Reach() {
+    std::pair<float, float> reach{1, 1};
+    for (const Ref<ModelRenderer>& renderer : Fighter().node->GetAllInChildren<ModelRenderer>()) {
+      for (const Mesh& mesh : renderer->model->meshes) {
+        for (const MeshVertex& vertex : mesh.vertices) {
+          const float x = Camera::Main()->WorldToViewport(renderer->node->ToWorld(vertex.position)).x;
+          reach = {std::min(reach.first, x), std::min(reach.second, 1 - x)};
+        }
+      }
+    }
+    return reach;
+  }
+
+  /// Strokes the finger across the screen until the fighter is at that end of his window.
+  void DriveTo(int from, int to) {
+    for (int stroke = 0; stroke < 3; ++stroke) {
+      Do("up");
+      Do("down " + std::to_string(from) + " 900");
+      for (int x = from; x != to; x += to > from ? 20 : -20) Do("move " + std::to_string(x) + " 900");
+    }
+  }
+
+  /// At either end of the window a vehicle keeps a margin of the screen's width beside it, turned with the finger or
+  /// left square to the road by a flick. Vehicle levels lend the gun carrier and the bulldozer in turn, the carrier
+  /// first.
+  void SeenWholeAtEitherEnd(int ride) {
+    constexpr int kDrivingStage = 3;
+    constexpr float kMargin = 0.012f;
+    EnterEmptyRoad(kDrivingStage, Json{{"CarIndex", ride}}.dump());
+    DriveTo(700, 0);
+    EXPECT_NEAR(OnScreen().x, 0.1, 0.03);
+    EXPECT_GT(Reach().first, kMargin);
+    DriveTo(20, 720);
+    EXPECT_NEAR(OnScreen().x, 0.9, 0.03);
+    EXPECT_GT(Reach().second, kMargin);
+
+    Do({"up", "down 700 900", "move 680 900", "move 0 900"});
+    EXPECT_NEAR(OnScreen().x, 0.1, 0.03);
+    // The body rocks from side to side, a second each way.
+    for (int tenth = 0; tenth <= 20; ++tenth) {
+      EXPECT_GT(Reach().first, kMargin) << "as it rocks, after " << tenth << " tenths of a second";
+      Do("wait 0.1");
+    }
+  }
 };
 
 TEST_F(BattleHud, TheSoldierFollowsTheFingerButStaysOnTheScreen) {
@@ -44,6 +92,10 @@ TEST_F(BattleHud, TheSoldierFollowsTheFingerButStaysOnTheScreen) {
   Do("move 120 900");
   EXPECT_GT(OnScreen().x, 0.2);
 }
+
+// The other kinds look as the gun carrier does.
+TEST_F(BattleHud, TheGunCarrierIsSeenWholeAtEitherEndOfTheWindow) { SeenWholeAtEitherEnd(0); }
+TEST_F(BattleHud, TheBulldozerIsSeenWholeAtEitherEndOfTheWindow) { SeenWholeAtEitherEnd(1); }
 
 TEST_F(BattleHud, NeitherAFlickNorAWalkDownTheEdgeLosesTheSoldier) {
   EnterEmptyRoad(1);
