@@ -1,11 +1,13 @@
 // Nothing the battle draws lies over anything else: its words, its controls, and what floats over the road.
 #include <fmt/core.h>
 
+#include "battle/flow/HpFollow.h"
 #include "battle/flow/HudSafeArea.h"
 #include "battle/flow/UI_BattlePanel.h"
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
 #include "support/BattleTest.h"
 
 namespace game {
@@ -172,6 +174,31 @@ TEST_F(HudLayout, WhatFloatsKeepsOffOnlyWhatCanBeSeen) {
       EXPECT_EQ(shift == Vec2(0), alpha == 0) << "at alpha " << alpha << ", moved by " << shift.x << ", " << shift.y;
     }
   }
+}
+
+TEST_F(HudLayout, WhatFloatsKeepsOffAnElitesBarWhichKeepsItsPlace) {
+  EnterEmptyRoad(6);
+  Toughen();
+  Spawn("Elite");
+  while (Waves().LiveEnemys.size() > 1) Waves().EnemyDie(*Waves().LiveEnemys.back(), false, 0);
+  const Ref<Enemy_Base> elite = Waves().LiveEnemys.front();
+  elite->LoseHp(1, false, false);
+  Do("wait 0.1");
+
+  const Ref<Node> bar = elite->HpSlider->node;
+  ASSERT_TRUE(bar->IsActiveInScene());
+  const Bounds2 drawn = DrawnBounds(*bar);
+  const Vec2 middle = (drawn.min + drawn.max) / 2.0f;
+  EXPECT_NEAR(bar->Get<Rect>()->AnchoredPosition().x, Camera::Main()->WorldToCanvas(elite->HpPoint->Position()).x, 1)
+      << "over the elite still";
+
+  // A hit's number where the bar is.
+  const Bounds2 mark{middle - Vec2(20), middle + Vec2(20)};
+  const Vec2 shift = HudSafeArea::ShiftOf(mark);
+  const Bounds2 moved{mark.min + shift, mark.max + shift};
+  EXPECT_FALSE(moved.min.x < drawn.max.x && drawn.min.x < moved.max.x && moved.min.y < drawn.max.y &&
+               drawn.min.y < moved.max.y)
+      << "moved by " << shift.x << ", " << shift.y;
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ namespace game {
 
 REGISTER_COMPONENT(HpFollow);
 
-void HpFollow::Describe(Fields& fields) { BIND(fields, HpSlider, ceiling); }
+void HpFollow::Describe(Fields& fields) { BIND(fields, HpSlider, ceiling, keptClear); }
+
+void HpFollow::Created() {
+  if (keptClear && HudSafeArea::Instance) HudSafeArea::Instance->KeepOff(node);
+}
 
 void HpFollow::ShowHp(bool isShow) {
   if (isShow && !node->IsActive()) Follow();
@@ -34,7 +38,8 @@ void HpFollow::Follow() {
   const Bounds2 drawn = DrawnBounds(*node);
   const Vec2 half = kCanvasSize / 2.0f;
   if (glm::all(glm::lessThan(drawn.min, half)) && glm::all(glm::greaterThan(drawn.max, -half))) {
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + HudSafeArea::ShiftOf(drawn));
+    // A bar that the rest keeps off need not keep off the rest.
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + HudSafeArea::ShiftOf(drawn, !keptClear));
   }
 }
 

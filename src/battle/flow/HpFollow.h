@@ -25,6 +25,7 @@ class HpFollow final : public Behaviour {
   void SetHp(int value);
 
   void Describe(Fields& fields) override;
+  void Created() override;
   void LateUpdate() override { Follow(); }
 
  private:
@@ -33,6 +34,8 @@ class HpFollow final : public Behaviour {
   Ref<Image> HpSlider;
   /// The highest it goes on the canvas. An elite is so tall that its bar would be lost behind the top bar.
   std::optional<float> ceiling;
+  /// Whether what else floats over the road keeps off this bar, as an elite's is.
+  bool keptClear = false;
 };
 
 }  // namespace game

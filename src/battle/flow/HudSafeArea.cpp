@@ -58,13 +58,20 @@ void HudSafeArea::Describe(Fields& fields) { BIND(fields, margin, top, keepClear
 
 // The nearest place lies, along each axis, where the box was or where one of its sides touches a side of the area or
 // of something kept clear; so those are all the places tried.
-Vec2 HudSafeArea::Shift(Bounds2 box, bool offTheFighter) const {
+Vec2 HudSafeArea::Shift(Bounds2 box, bool offTheBars) const {
   const Vec2 half = kCanvasSize / 2.0f;
   const Bounds2 area{-half + margin, Vec2(half.x - margin, half.y - top)};
   const Vec2 size = box.max - box.min;
 
   std::vector<Bounds2> kept = Controls();
-  if (offTheFighter && fighterBar_) kept.push_back({fighterBar_->min - margin, fighterBar_->max + margin});
+  if (offTheBars && fighterBar_) kept.push_back({fighterBar_->min - margin, fighterBar_->max + margin});
+  if (offTheBars) {
+    for (const Ref<Node>& bar : bars_) {
+      if (!bar || !bar->IsActiveInScene()) continue;
+      const Bounds2 drawn = DrawnBounds(*bar);
+      kept.push_back({drawn.min - margin, drawn.max + margin});
+    }
+  }
 
   const Vec2 inside(Into(box.min.x, box.max.x, area.min.x, area.max.x),
                     Into(box.min.y, box.max.y, area.min.y, area.max.y));

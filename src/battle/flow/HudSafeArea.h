@@ -15,15 +15,21 @@ class HudSafeArea final : public Behaviour {
   /// Absent outside a battle.
   static inline Ref<HudSafeArea> Instance;
 
-  /// How far `box` has to move, as little as it can, to lie in the safe area; and off the fighter's bar unless told.
+  /// How far `box` has to move, as little as it can, to lie in the safe area; and off the fighter's bar and those kept
+  /// off, unless told.
   /// Where there is no such place, only onto the screen.
-  Vec2 Shift(Bounds2 box, bool offTheFighter = true) const;
+  Vec2 Shift(Bounds2 box, bool offTheBars = true) const;
   /// The same, and no shift where no battle is running.
-  static Vec2 ShiftOf(Bounds2 box, bool offTheFighter = true) {
-    return Instance ? Instance->Shift(box, offTheFighter) : Vec2(0);
+  static Vec2 ShiftOf(Bounds2 box, bool offTheBars = true) {
+    return Instance ? Instance->Shift(box, offTheBars) : Vec2(0);
   }
   /// Where the fighter's bar is drawn, if it is.
   void SetFighterBar(std::optional<Bounds2> bar) { fighterBar_ = bar; }
+  /// A bar over the road that what floats keeps off while it shows, as it does off the fighter's.
+  void KeepOff(const Ref<Node>& bar) {
+    std::erase_if(bars_, [](const Ref<Node>& gone) { return !gone; });
+    bars_.push_back(bar);
+  }
 
   void Describe(Fields& fields) override;
   void Created() override { Instance = this; }
@@ -35,6 +41,7 @@ class HudSafeArea final : public Behaviour {
   float top = 96;
   std::vector<Ref<Node>> keepClear;
   std::optional<Bounds2> fighterBar_;
+  std::vector<Ref<Node>> bars_;
 
   /// What of `keepClear` shows, with the margin around it.
   const std::vector<Bounds2>& Controls() const;
