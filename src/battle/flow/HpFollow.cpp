@@ -37,7 +37,7 @@ void HpFollow::Follow() {
   // behind the soldier say, takes its bar with it.
   const Bounds2 drawn = DrawnBounds(*node);
   const Vec2 half = kCanvasSize / 2.0f;
-  if (glm::all(glm::lessThan(drawn.min, half)) && glm::all(glm::greaterThan(drawn.max, -half))) {
+  if (Meet(drawn, {-half, half})) {
     // A bar that the rest keeps off need not keep off the rest.
     rect.SetAnchoredPosition(rect.AnchoredPosition() + HudSafeArea::ShiftOf(drawn, !keptClear));
   }

@@ -13,10 +13,6 @@ namespace {
 
 constexpr Bounds2 kNothing{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
-bool Overlap(const Bounds2& a, const Bounds2& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Into the area along one axis; a box too big for it keeps its low side in.
 float Into(float low, float high, float areaLow, float areaHigh) {
   if (low < areaLow) return areaLow - low;
@@ -64,12 +60,10 @@ Vec2 HudSafeArea::Shift(Bounds2 box, bool offTheBars) const {
   const Vec2 size = box.max - box.min;
 
   std::vector<Bounds2> kept = Controls();
-  if (offTheBars && fighterBar_) kept.push_back({fighterBar_->min - margin, fighterBar_->max + margin});
   if (offTheBars) {
+    if (fighterBar_) kept.push_back(Widened(*fighterBar_));
     for (const Ref<Node>& bar : bars_) {
-      if (!bar || !bar->IsActiveInScene()) continue;
-      const Bounds2 drawn = DrawnBounds(*bar);
-      kept.push_back({drawn.min - margin, drawn.max + margin});
+      if (bar && bar->IsActiveInScene()) kept.push_back(Widened(DrawnBounds(*bar)));
     }
   }
 
@@ -93,7 +87,7 @@ Vec2 HudSafeArea::Shift(Bounds2 box, bool offTheBars) const {
       const Bounds2 moved{box.min + shift, box.max + shift};
       const float distance = glm::length(shift);
       if (distance >= nearest) continue;
-      if (std::ranges::none_of(kept, [&](const Bounds2& drawn) { return Overlap(moved, drawn); })) {
+      if (std::ranges::none_of(kept, [&](const Bounds2& drawn) { return Meet(moved, drawn); })) {
         best = shift;
         nearest = distance;
       }
@@ -109,9 +103,13 @@ const std::vector<Bounds2>& HudSafeArea::Controls() const {
   for (const Ref<Node>& control : keepClear) {
     if (!control || !control->IsActiveInScene() || !Seen(*control)) continue;
     const Bounds2 drawn = DrawnBounds(*control);
-    if (drawn.min.x <= drawn.max.x) controls_.push_back({drawn.min - margin, drawn.max + margin});
+    if (drawn.min.x <= drawn.max.x) controls_.push_back(Widened(drawn));
   }
   return controls_;
+}
+
+bool Meet(const Bounds2& a, const Bounds2& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 Bounds2 DrawnBounds(const Node& node) {

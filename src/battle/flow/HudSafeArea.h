@@ -43,12 +43,15 @@ class HudSafeArea final : public Behaviour {
   std::optional<Bounds2> fighterBar_;
   std::vector<Ref<Node>> bars_;
 
+  Bounds2 Widened(const Bounds2& box) const { return {box.min - margin, box.max + margin}; }
   /// What of `keepClear` shows, with the margin around it.
   const std::vector<Bounds2>& Controls() const;
   mutable std::vector<Bounds2> controls_;
   mutable std::int64_t controlsFrame_ = -1;
 };
 
+/// Whether the two boxes share more than an edge.
+bool Meet(const Bounds2& a, const Bounds2& b);
 /// The box of a rect and of every rect inside it that shows, on the canvas: what a group has faded right out is left
 /// out.
 Bounds2 DrawnBounds(const Node& node);
