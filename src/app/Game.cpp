@@ -89,6 +89,11 @@ void Game::Quit() {
   if (!std::exchange(quit_, true)) world_.Quit();
 }
 
+bool Game::SaveFailed() const {
+  const auto& medium = game::Manager_Medium::Instance;
+  return medium && medium->save && medium->save->Failing();
+}
+
 void Game::Begin(std::function<void()> build, std::function<void()> ended) {
   if (IsShowing()) return;
   buildInterlude_ = std::move(build);

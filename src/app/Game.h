@@ -39,6 +39,9 @@ class Game final : public platform::Controls, public platform::Interlude {
 
   bool IsPaused() const { return paused_; }
   bool HasQuit() const { return quit_; }
+  /// The latest save failed: the reason has been printed, and the file holds what it held before. After Quit, the
+  /// player has lost what changed since the last save that succeeded.
+  bool SaveFailed() const;
   platform::DesktopDevice& GetDevice() { return device_; }
   engine::World& GetWorld() { return world_; }
   /// The world that the player sees and touches.

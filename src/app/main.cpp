@@ -57,7 +57,8 @@ int Run(int argc, char** argv) {
     game.Quit();
     throw;
   }
-  return 0;
+  // Whoever started the game must not take a quit that lost progress for one that kept it.
+  return game.SaveFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -200,6 +202,79 @@ TEST_F(ProgramsTest, AHangUpInABattleSavesItsProgressAsAQuitDoes) {
   const json save = Drive({}, "state\n").at(0)["save"];
   EXPECT_GT(save["Diffculty"], 0) << save;
   EXPECT_EQ(save["EnterGame"], true) << save;
+}
+
+/// Programs that quit where their save cannot be written: a data folder on a file system of its own, in a mount
+/// namespace of its own so that nothing stays mounted, filled up once a save has been planted there.
+class FullDiskTest : public ProgramsTest {
+ protected:
+  struct Ending {
+    int status;
+    std::string errors;
+  };
+
+  /// Runs the program there with that input, or, given `quit`, in the background until `quit` has had its process id.
+  Ending RunOnAFullDisk(const std::string& program, const std::string& input,
+                        const std::function<void(int)>& quit = nullptr) {
+    folder.Write("config.json", R"({"device_id": "0123456789abcdef0123456789abcdef"})");
+    const std::string config = (folder.Path() / "config.json").string();
+    const std::string data = (folder.Path() / "full").string();
+    std::filesystem::create_directories(data);
+    const std::string script = fmt::format(
+        R"(set -e
+        mount -t tmpfs -o size=256k tmpfs "$1"
+        '{}' --config '{}' --data-dir "$1" --save '{{"EnterGame": true, "isGuideOver": true}}' </dev/null >/dev/null
+        cp "$1/data" "$2/before"
+        dd if=/dev/zero of="$1/filler" bs=4096 2>/dev/null || true
+        data=$1 outside=$2 background=$3
+        shift 3
+        set +e
+        if [ -n "$background" ]; then "$@" & echo $! >"$outside/pid"; wait $!; else "$@"; fi
+        status=$?
+        cp "$data/data" "$outside/after"
+        exit $status)",
+        Program("grimvale-drive"), config);
+    Words command{"unshare", "-m", "sh", "-c", script, "sh", data, folder.Path().string(), quit ? "yes" : ""};
+    const Words game = Command(program, {"--config", config, "--data-dir", data});
+    command.insert(command.end(), game.begin(), game.end());
+
+    Process process(command, input);
+    if (quit) {
+      EXPECT_TRUE(support::Eventually([&] { return !folder.Read("pid").empty(); })) << process.Errors();
+      quit(std::stoi(folder.Read("pid")));
+    }
+    const int status = process.Wait();
+    return {status, process.Errors()};
+  }
+
+  std::string Before() const { return folder.Read("before"); }
+  std::string After() const { return folder.Read("after"); }
+};
+
+TEST_F(FullDiskTest, AQuitThatCannotSaveSaysSoExitsOneAndLeavesTheOldSave) {
+  const support::VirtualDisplay display;
+  const auto signalled = [&](int signal) {
+    return [&display, signal](int game) {
+      display.Xdotool("mousemove --window %1 260 700 click 1 sleep 1");
+      kill(game, signal);
+    };
+  };
+  const std::tuple<const char*, std::string, std::function<void(int)>> cases[] = {
+      {"SIGINT", "", signalled(SIGINT)},
+      {"SIGTERM", "", signalled(SIGTERM)},
+      {"SIGHUP", "", signalled(SIGHUP)},
+      {"the driver's quit", "until UIMainPanel 5\nwait 1\nquit\n", nullptr},
+  };
+  for (const auto& [name, input, quit] : cases) {
+    SCOPED_TRACE(name);
+    const Ending ending = RunOnAFullDisk(quit ? "grimvale" : "grimvale-drive", input, quit);
+    EXPECT_EQ(ending.status, 1) << ending.errors;
+    EXPECT_THAT(ending.errors, HasSubstr("could not be saved"));
+    EXPECT_THAT(ending.errors, HasSubstr("No space left on device"));
+    EXPECT_FALSE(Before().empty());
+    EXPECT_EQ(After(), Before());
+    remove(folder.Path() / "pid");
+  }
 }
 
 }  // namespace

@@ -149,15 +149,19 @@ class SaveTroubleTest : public testing::Test {
         {0} --save '{{"EnterGame": true, "isGuideOver": true, "gold": 77}}' </dev/null >/dev/null
         cp "$1/data" "$2/before"
         {1}
+        set +e
         {0}
-        cp "$1/data" "$2/after")",
+        status=$?
+        cp "$1/data" "$2/after"
+        exit $status)",
         drive, MountingWorks() ? spoil : "mkdir -p \"$1/data.tmp/in the way\"",
         MountingWorks() ? "mount -t tmpfs -o size=256k tmpfs \"$1\"" : "");
     std::vector<std::string> command{"sh", "-c", script, "sh", mountPoint.string(), outside.Path().string()};
     if (MountingWorks()) command.insert(command.begin(), {"unshare", "-m"});
 
     support::Process driver(command, commands);
-    EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
+    // The save at the quit fails as well.
+    EXPECT_EQ(driver.Wait(), 1) << driver.Errors();
     EXPECT_THAT(driver.Errors(), testing::HasSubstr("could not be saved"));
     std::vector<Json> answers;
     std::istringstream lines(driver.Output());

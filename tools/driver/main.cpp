@@ -57,22 +57,25 @@ bool ReadOptions(int argc, char** argv, driver::Options& options, std::string& s
   return line.Parse(argc, argv);
 }
 
-void Serve(const driver::Options& options) {
+/// Answers whether the save at the end succeeded.
+bool Serve(const driver::Options& options) {
   driver::Driver driver(options);
   for (std::string line; !interrupted && !driver.GetGame().HasQuit() && std::getline(std::cin, line);) {
     std::cout << driver::ToLine(driver::Execute(driver, line)) << std::endl;
     driver.GetGame().GetWorld().Provided<platform::Http>()->CatchUp(kServerPatience);
   }
   driver.GetGame().Quit();
+  return !driver.GetGame().SaveFailed();
 }
 
-void ServeAndRecord(driver::Options options, const std::string& soundFile) {
+bool ServeAndRecord(driver::Options options, const std::string& soundFile) {
   engine::Recording recording;
   const std::unique_ptr<engine::AudioOutput> recorder = engine::OpenRecorder(recording);
   options.sound = recorder.get();
-  Serve(options);
+  const bool saved = Serve(options);
   std::ofstream stream(soundFile, std::ios::binary);
   if (!(stream << recording.ToWav() << std::flush)) throw engine::FatalError(soundFile + ": cannot be written");
+  return saved;
 }
 
 int Run(int argc, char** argv) {
@@ -80,12 +83,8 @@ int Run(int argc, char** argv) {
   std::string soundFile;
   if (!ReadOptions(argc, argv, options, soundFile)) return EXIT_SUCCESS;
   QuitOnSignals();
-  if (soundFile.empty()) {
-    Serve(options);
-  } else {
-    ServeAndRecord(options, soundFile);
-  }
-  return engine::faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  const bool saved = soundFile.empty() ? Serve(options) : ServeAndRecord(options, soundFile);
+  return saved && engine::faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ class Manager_Save : public engine::Component {
   /// A failure is reported and leaves the old file; a run of them adds one notice. Does nothing before Load has
   /// succeeded.
   void Save();
+  /// The latest save failed, and the file holds what it held before.
+  bool Failing() const { return failing_; }
 
   /// The oldest notice that has not been shown in full, or null. EventCenter's SaveNotice tells of a new one.
   const SaveNotice* NextNotice() const { return notices_.empty() ? nullptr : &notices_.front(); }
