@@ -87,6 +87,20 @@ TEST_F(ProgramsTest, BadSettingsGiveOneLineWithTheFileAndThePlace) {
   }
 }
 
+TEST_F(ProgramsTest, TextFromTheSettingsReachesTheTerminalWithItsControlCharactersEscaped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"\u001b]0;owned\u0007": 1})", R"(config.json: \u001b]0;owned\u0007: there is no such setting)"},
+      {R"({"ca_file": "/nowhere/\u009b2J\r"})", R"(/nowhere/\u009b2J\u000d: No such file)"}};
+  for (const auto& [settings, shown] : cases) {
+    folder.Write("config/grimvale/config.json", settings);
+    Process game(Command("grimvale", {}));
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), HasSubstr(shown));
+    EXPECT_TRUE(std::ranges::none_of(game.Errors(), [](unsigned char c) { return c < ' ' && c != '\n'; }))
+        << game.Errors();
+  }
+}
+
 TEST_F(ProgramsTest, TheManualPageHasTheOptionsOfTheHelp) {
   const auto options = [](const std::string& text) {
     const std::regex option("--[a-z][a-z-]*");
