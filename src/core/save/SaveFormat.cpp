@@ -210,8 +210,9 @@ class ShallowValue final : public nlohmann::json_sax<Json> {
   int skipped_ = 0;
 };
 
-/// The members of the record that are not the game's, as they came.
-LaterMembers LaterMembersOf(const Json& json) {
+/// The members of the record that are not the game's, as they came; moved out of `json` unless it is const.
+template <class Object>
+LaterMembers LaterMembersOf(Object& json) {
   static const std::set<std::string, std::less<>> kKnown = [] {
     std::set<std::string, std::less<>> names;
     PlayerInformation record;
@@ -221,8 +222,13 @@ LaterMembers LaterMembersOf(const Json& json) {
     return names;
   }();
   Json later = Json::object();
-  for (const auto& [name, value] : json.items()) {
-    if (!kKnown.contains(name)) later[name] = value;
+  for (auto member = json.begin(); member != json.end(); ++member) {
+    if (kKnown.contains(member.key())) continue;
+    if constexpr (std::is_const_v<Object>) {
+      later[member.key()] = *member;
+    } else {
+      later[member.key()] = std::move(*member);
+    }
   }
   return later.empty() ? nullptr : std::make_shared<const Json>(std::move(later));
 }
@@ -315,17 +321,20 @@ std::optional<std::string> WithHugeNumbersLimited(std::string_view text) {
   return limited.append(text.substr(copied));
 }
 
-}  // namespace
-
-Json SaveToJson(const PlayerInformation& record) { return Write(record); }
-
-PlayerInformation SaveFromJson(const Json& json, bool* salvaged) {
+template <class Object>
+PlayerInformation ReadRecord(Object& json, bool* salvaged) {
   Reader reader;
   PlayerInformation record = reader.Read<PlayerInformation>(json);
   if (json.is_object()) record.laterMembers = LaterMembersOf(json);
   if (salvaged) *salvaged = reader.salvaged;
   return record;
 }
+
+}  // namespace
+
+Json SaveToJson(const PlayerInformation& record) { return Write(record); }
+
+PlayerInformation SaveFromJson(const Json& json, bool* salvaged) { return ReadRecord(json, salvaged); }
 
 std::string SerializeObject(const PlayerInformation& record) {
   // The deep link comes from outside, and need not be UTF-8.
@@ -337,7 +346,7 @@ std::optional<PlayerInformation> DeserializeObject(std::string_view text, bool* 
   ShallowValue shallow;
   if (!Json::sax_parse(limited ? *limited : text, &shallow) || !shallow.value.is_object()) return std::nullopt;
   bool mended = false;
-  PlayerInformation record = SaveFromJson(shallow.value, &mended);
+  PlayerInformation record = ReadRecord(shallow.value, &mended);
   if (salvaged) *salvaged = mended || limited || shallow.cut;
   return record;
 }
