@@ -292,8 +292,8 @@ bool IsHuge(std::string_view number) {
 
 /// The library's parser stops at a number that a double cannot hold; but such a number is only a value out of range.
 /// Answers the text with each of them as the largest double of its sign, or nothing if it has none. It reads the text
-/// as the parser does, so a string that looks like a number stays as it is; where the text is not JSON, the parser
-/// stops at the same place either way.
+/// as the parser does, so a string that looks like a number stays as it is, and text that is not JSON fails to parse
+/// either way.
 std::optional<std::string> WithHugeNumbersLimited(std::string_view text) {
   static const std::string kLargest = fmt::format("{}", std::numeric_limits<double>::max());
   std::string limited;
