@@ -446,6 +446,84 @@ TEST_F(SaveTest, EndlessNestingIsIgnored) {
   EXPECT_EQ(DeserializeObject(R"({"BagItems": )" + nest + R"(, "gold": 3, "money": 4})").value().money, 4);
 }
 
+/// A list of lists that many deep, around `inside`.
+std::string Nested(int depth, const std::string& inside) {
+  return std::string(depth, '[') + inside + std::string(depth, ']');
+}
+
+TEST_F(SaveTest, MembersOfALaterVersionAreWrittenBackAfterTheOthersAsTheyCame) {
+  Load();
+  save->Save();
+  const std::string game = RijndaelDecrypt(File(), SaveKey(device.identifier)).value();
+  Load();
+  save->Save();
+  EXPECT_EQ(RijndaelDecrypt(File(), SaveKey(device.identifier)), game);
+
+  const std::string pets = R"("Pets":[{"name":"Rex","tricks":)" + Nested(100, R"({"sit":-2.5,"x":"1e400"})") + "}]";
+  const std::string pass = R"("SeasonPass":{"tier":3,"ends":{"year":2028}})";
+  // The game's members in another order, with the later ones before, between and after them.
+  Json known = Json::parse(game);
+  std::string file = "{" + pass + R"(,"RemoveAds":true,)";
+  known.erase("RemoveAds");
+  file += known.dump().substr(1, std::string::npos);
+  file.insert(file.size() - 1, "," + pets);
+  device.folder.Write("data", Encrypted(file));
+  EXPECT_EQ(ErrorsOf([&] { Load(); }), "");
+  save->Save();
+
+  const std::string written = RijndaelDecrypt(File(), SaveKey(device.identifier)).value();
+  std::string expected = game;
+  expected.replace(expected.find(R"("RemoveAds":false)"), 17, R"("RemoveAds":true)");
+  expected.insert(expected.size() - 1, "," + pass + "," + pets);
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(SaveToJson(save->playerInformation).dump(), expected);
+  EXPECT_FALSE(fs::exists(device.DataFolder() / "data.repaired-1"));
+  EXPECT_THAT(Notices(), ElementsAre());
+}
+
+TEST_F(SaveTest, AValueNestedBeyondWhatIsKeptIsARepair) {
+  const std::string file = Encrypted(R"({"gold": 3, "Pets": )" + Nested(300, "7") + "}");
+  device.folder.Write("data", file);
+  EXPECT_EQ(Load()["gold"], 3);
+  save->Save();
+  EXPECT_EQ(device.folder.Read("data.repaired-1"), file);
+  EXPECT_THAT(Notices(), ElementsAre("repaired data.repaired-1"));
+  EXPECT_EQ(Load()["Pets"].dump(), Nested(255, ""));
+}
+
+TEST_F(SaveTest, ANumberBeyondADoubleIsAValueOutOfRange) {
+  const std::string huge = "1" + std::string(400, '0');
+  std::string many = "[";
+  for (int i = 0; i < 200'000; ++i) many += "-1e400,";
+  many.back() = ']';
+  const std::pair<std::string, const char*> cases[] = {
+      {R"("money": 1e400, "gold": 250)", R"({"money": 2147483647, "gold": 250})"},
+      {R"("money": -1E+400, "lv": 1e400, "Diffculty": -1e400)",
+       R"({"money": 0, "lv": 100000, "Diffculty": -3.4028235e38})"},
+      {R"("gold": )" + huge + R"(, "EliteRecord": [-)" + huge + "]", R"({"gold": 2147483647, "EliteRecord": [0]})"},
+      {R"("Pets": [1e400, "1e400"])", R"({"Pets": [1.7976931348623157e308, "1e400"]})"},
+      {R"("Pets": )" + many + R"(, "gold": 5)", R"({"gold": 5})"},
+      // Beyond the double's range on the small side is 0, and a string that looks like a number is a string.
+      {R"("Diffculty": 1e-400, "Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400")",
+       R"({"Diffculty": 0, "Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400"})"},
+  };
+  const std::string game = SerializeObject(PlayerInformation::NewGame(kToday));
+  for (const auto& [members, loaded] : cases) {
+    SCOPED_TRACE(members.substr(0, 80));
+    fs::remove_all(device.folder.Path());
+    // The later of two members of a name counts.
+    const std::string file = Encrypted(game.substr(0, game.size() - 1) + ", " + members + "}");
+    device.folder.Write("data", file);
+    Json record = Load();
+    save->Save();
+    const Json expected = Json::parse(loaded);
+    for (const auto& [name, value] : expected.items()) EXPECT_EQ(record[name], value) << name;
+    const bool inRange = members.starts_with(R"("Diffculty": 1e-400)");
+    EXPECT_EQ(device.folder.Read("data.repaired-1"), inRange ? "" : file);
+    EXPECT_EQ(Notices().size(), inRange ? 0 : 1);
+  }
+}
+
 TEST_F(SaveTest, BoxedItemsJoinTheBagWhichSortsStably) {
   Load();
   WeaponData row;

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,12 @@ struct NovData {
   bool IsOver = false;
 };
 
-/// All of the player's progress and settings. The members, their names and their order are the save file's format; one
-/// that a file leaves out has the value given here, which is not always that of a new game.
+/// Members of a saved record that this version does not know (a later version's, or put in by hand): a JSON object, in
+/// the order they came. Null where there are none.
+using LaterMembers = std::shared_ptr<const nlohmann::ordered_json>;
+
+/// All of the player's progress and settings. The members but the last, their names and their order are the save file's
+/// format; one that a file leaves out has the value given here, which is not always that of a new game.
 struct PlayerInformation {
   /// Changed only through the manager's AddMoney and AddGold.
   int money = 0;
@@ -144,6 +149,8 @@ struct PlayerInformation {
   std::string DeepLinkUri;
   /// No more interstitials.
   bool RemoveAds = false;
+  /// Written back as they came, after the others.
+  LaterMembers laterMembers;
 
   /// The record of a player who starts today.
   static PlayerInformation NewGame(LastDate today);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <type_traits>
 
 #include "engine/base/Math.h"
@@ -18,8 +19,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Lists and objects, counting the record itself. Nothing in a save is nested deeper than this.
-constexpr int kDeepestValue = 4;
+/// Lists and objects, counting the record itself. This game's members go 4 deep, and a later version's may go deeper;
+/// but copying and writing a value recurse, so one nested deeper than this is cut short, and the save repaired.
+constexpr int kDeepestValue = 256;
 
 /// Lists a record's members in the file's order, for `visit(name, member)`.
 #define SAVED_MEMBERS(Record, ...)                  \
@@ -44,7 +46,7 @@ SAVED_MEMBERS(PlayerInformation, money, gold, lv, talentLvList, skillNum1, stage
               lastSignDate, lastRefeshDayRewardDate, dialRewardTypes, dialRewardNums, dialNum, ernieStates, ernieNum,
               hasGetFirstFreeBox, hasGetFirstFreeDial, hasGetFirstFreeRandom, hasGetFirstTimeLimit,
               hasGetNewPlayerGiftFirst, getfirstNewplayergiftDate, hasGetNewPlayerGiftSecond, GuideData, isGuideOver,
-              DieTimes, AdTimes, IsSend20, IsSend50, IsSend100, Country, DeepLinkUri, RemoveAds)
+              DieTimes, AdTimes, IsSend20, IsSend50, IsSend100, Country, DeepLinkUri, RemoveAds, laterMembers)
 
 template <class T>
 constexpr bool kIsList = false;
@@ -75,7 +77,13 @@ Json Write(T value) {
     return list;
   } else {
     Json object = Json::object();
-    ForEachMember(value, [&](const std::string& name, const auto& member) { object[name] = Write(member); });
+    ForEachMember(value, [&]<class Member>(const std::string& name, const Member& member) {
+      if constexpr (std::is_same_v<Member, LaterMembers>) {
+        if (member) object.update(*member);
+      } else {
+        object[name] = Write(member);
+      }
+    });
     return object;
   }
 }
@@ -125,7 +133,9 @@ struct Reader {
       T record;
       salvaged |= !json.is_object();
       ForEachMember(record, [&]<class Member>(const std::string& name, Member& member) {
-        if (json.contains(name)) member = Read<Member>(json.at(name));
+        if constexpr (!std::is_same_v<Member, LaterMembers>) {
+          if (json.contains(name)) member = Read<Member>(json.at(name));
+        }
       });
       return record;
     }
@@ -135,10 +145,12 @@ struct Reader {
 };
 
 /// Builds the value as the library's parser does, in time that grows with the text, and leaves out every list and
-/// object nested deeper than a save ever is: copying a value recurses, so endless nesting would overflow the stack.
+/// object nested deeper than a save may be: copying a value recurses, so endless nesting would overflow the stack.
 class ShallowValue final : public nlohmann::json_sax<Json> {
  public:
   Json value;
+  /// Something was left out.
+  bool cut = false;
 
   bool null() override { return Add(nullptr); }
   bool boolean(bool flag) override { return Add(flag); }
@@ -177,6 +189,7 @@ class ShallowValue final : public nlohmann::json_sax<Json> {
       open_.push_back(Place(std::move(container)));
     } else {
       ++skipped_;
+      cut = true;
     }
     return true;
   }
@@ -197,16 +210,131 @@ class ShallowValue final : public nlohmann::json_sax<Json> {
   int skipped_ = 0;
 };
 
+/// The members of the record that are not the game's, as they came; moved out of `json` unless it is const.
+template <class Object>
+LaterMembers LaterMembersOf(Object& json) {
+  static const std::set<std::string, std::less<>> kKnown = [] {
+    std::set<std::string, std::less<>> names;
+    PlayerInformation record;
+    ForEachMember(record, [&]<class Member>(const std::string& name, Member&) {
+      if constexpr (!std::is_same_v<Member, LaterMembers>) names.insert(name);
+    });
+    return names;
+  }();
+  Json later = Json::object();
+  for (auto member = json.begin(); member != json.end(); ++member) {
+    if (kKnown.contains(member.key())) continue;
+    if constexpr (std::is_const_v<Object>) {
+      later[member.key()] = *member;
+    } else {
+      later[member.key()] = std::move(*member);
+    }
+  }
+  return later.empty() ? nullptr : std::make_shared<const Json>(std::move(later));
+}
+
+bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
+
+/// The length of the JSON number that the text begins with, or 0 if it begins with none.
+std::size_t NumberLength(std::string_view text) {
+  std::size_t at = 0;
+  const auto there = [&](auto test) { return at < text.size() && test(text[at]); };
+  const auto digits = [&] {
+    const std::size_t from = at;
+    while (there(IsDigit)) ++at;
+    return at > from;
+  };
+  if (there([](char letter) { return letter == '-'; })) ++at;
+  if (there([](char letter) { return letter == '0'; })) {
+    ++at;
+  } else if (!digits()) {
+    return 0;
+  }
+  if (at + 1 < text.size() && text[at] == '.' && IsDigit(text[at + 1])) {
+    ++at;
+    digits();
+  }
+  if (there([](char letter) { return letter == 'e' || letter == 'E'; })) {
+    const std::size_t mantissa = at++;
+    if (there([](char letter) { return letter == '+' || letter == '-'; })) ++at;
+    if (!digits()) at = mantissa;
+  }
+  return at;
+}
+
+/// Whether a JSON number is beyond the largest double, of either sign.
+bool IsHuge(std::string_view number) {
+  double value = 0;
+  if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range) {
+    return false;
+  }
+  // Too large or too small: which, the place of its first digit that is not 0 tells.
+  if (number.front() == '-') number.remove_prefix(1);
+  const std::size_t point = number.find_first_of(".eE");
+  const std::string_view whole = number.substr(0, point);
+  long place = 0;
+  if (whole != "0") {
+    place = static_cast<long>(whole.size());
+  } else if (point < number.size() && number[point] == '.') {
+    place = -static_cast<long>(number.find_first_not_of('0', point + 1) - point - 1);
+  }
+  if (const std::size_t e = number.find_first_of("eE"); e != std::string_view::npos) {
+    const bool negative = number[e + 1] == '-';
+    long exponent = 0;
+    for (const char digit : number.substr(e + 1)) {
+      // Enough to outweigh any number of digits that a file can hold.
+      if (IsDigit(digit)) exponent = std::min(exponent * 10 + (digit - '0'), 1L << 48);
+    }
+    place += negative ? -exponent : exponent;
+  }
+  return place > 0;
+}
+
+/// The library's parser stops at a number that a double cannot hold; but such a number is only a value out of range.
+/// Answers the text with each of them as the largest double of its sign, or nothing if it has none. It reads the text
+/// as the parser does, so a string that looks like a number stays as it is, and text that is not JSON fails to parse
+/// either way.
+std::optional<std::string> WithHugeNumbersLimited(std::string_view text) {
+  static const std::string kLargest = fmt::format("{}", std::numeric_limits<double>::max());
+  std::string limited;
+  std::size_t copied = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == '"') {
+      for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+      }
+      ++at;
+      continue;
+    }
+    const std::size_t length = NumberLength(text.substr(at));
+    if (length == 0) {
+      ++at;
+      continue;
+    }
+    if (IsHuge(text.substr(at, length))) {
+      limited.append(text.substr(copied, at - copied)).append(text[at] == '-' ? "-" : "").append(kLargest);
+      copied = at + length;
+    }
+    at += length;
+  }
+  if (copied == 0) return std::nullopt;
+  return limited.append(text.substr(copied));
+}
+
+template <class Object>
+PlayerInformation ReadRecord(Object& json, bool* salvaged) {
+  Reader reader;
+  PlayerInformation record = reader.Read<PlayerInformation>(json);
+  if (json.is_object()) record.laterMembers = LaterMembersOf(json);
+  if (salvaged) *salvaged = reader.salvaged;
+  return record;
+}
+
 }  // namespace
 
 Json SaveToJson(const PlayerInformation& record) { return Write(record); }
 
-PlayerInformation SaveFromJson(const Json& json, bool* salvaged) {
-  Reader reader;
-  PlayerInformation record = reader.Read<PlayerInformation>(json);
-  if (salvaged) *salvaged = reader.salvaged;
-  return record;
-}
+PlayerInformation SaveFromJson(const Json& json, bool* salvaged) { return ReadRecord(json, salvaged); }
 
 std::string SerializeObject(const PlayerInformation& record) {
   // The deep link comes from outside, and need not be UTF-8.
@@ -214,9 +342,13 @@ std::string SerializeObject(const PlayerInformation& record) {
 }
 
 std::optional<PlayerInformation> DeserializeObject(std::string_view text, bool* salvaged) {
+  const std::optional<std::string> limited = WithHugeNumbersLimited(text);
   ShallowValue shallow;
-  if (!Json::sax_parse(text, &shallow) || !shallow.value.is_object()) return std::nullopt;
-  return SaveFromJson(shallow.value, salvaged);
+  if (!Json::sax_parse(limited ? *limited : text, &shallow) || !shallow.value.is_object()) return std::nullopt;
+  bool mended = false;
+  PlayerInformation record = ReadRecord(shallow.value, &mended);
+  if (salvaged) *salvaged = mended || limited || shallow.cut;
+  return record;
 }
 
 std::string SaveKey(std::string_view deviceId) {

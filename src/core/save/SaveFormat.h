@@ -10,14 +10,15 @@
 // The save file: the player's record as JSON, encrypted with the device's key, as one line of Base64.
 namespace game {
 
-/// The record as it is saved: every member, in order.
+/// The record as it is saved: every member, in order, and then the members that this version does not know.
 nlohmann::ordered_json SaveToJson(const PlayerInformation& record);
 /// A member that is missing keeps its default, and one of the wrong type is salvaged as far as it can be, which sets
-/// `salvaged`. The record is not repaired.
+/// `salvaged`. The record is not repaired. Members that are not the record's are kept in `laterMembers`.
 PlayerInformation SaveFromJson(const nlohmann::ordered_json& json, bool* salvaged = nullptr);
 
 std::string SerializeObject(const PlayerInformation& record);
-/// Nothing unless the text is a JSON object. Lists and objects nested deeper than a save's are left out.
+/// Nothing unless the text is a JSON object. A number beyond the range of a double is read as the largest of its sign,
+/// and lists and objects nested far deeper than a save's are left out; either sets `salvaged`.
 std::optional<PlayerInformation> DeserializeObject(std::string_view text, bool* salvaged = nullptr);
 
 /// The first 32 bytes of the device's identifier. A shorter one is stretched by a hash.
