@@ -141,8 +141,10 @@ TEST_F(SaveNoticeTest, ASaveNoticeTakesANewLanguageAtOnce) {
     const char* from;
     const char* option;
     const char* to;
+    const char* caption;
   };
-  const Case cases[] = {{"en_US", "English", "Option0", "Chinese"}, {"zh_CN", "Chinese", "Option1", "English"}};
+  const Case cases[] = {{"en_US", "English", "Option0", "Chinese", "提示"},
+                        {"zh_CN", "Chinese", "Option1", "English", "Notice"}};
   for (const Case& scenario : cases) {
     SCOPED_TRACE(scenario.from);
     Kill();
@@ -155,6 +157,7 @@ TEST_F(SaveNoticeTest, ASaveNoticeTakesANewLanguageAtOnce) {
     Do("tap " + std::string(scenario.option));
     EXPECT_TRUE(Sees("text_noticecontent"));
     EXPECT_EQ(TextOf("text_noticecontent"), Told(kRepairedSave, scenario.to, "data.repaired-1"));
+    EXPECT_EQ(TextOf("cg_noticepanel/text_notice"), scenario.caption);
   }
 }
 

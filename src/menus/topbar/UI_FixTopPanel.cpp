@@ -198,7 +198,10 @@ Routine UI_FixTopPanel::TellingOfSave() {
 }
 
 void UI_FixTopPanel::Retell() {
-  if (saveShown_) text_noticecontent->SetText(TextOf(*saveShown_));
+  if (!saveShown_) return;
+  // Its caption too, which otherwise waits for the next bar.
+  SetContent();
+  text_noticecontent->SetText(TextOf(*saveShown_));
 }
 
 void UI_FixTopPanel::Fadeout() { tween::Fade(node->Get<CanvasGroup>(), 1, kRevealSeconds); }

@@ -40,7 +40,7 @@ class UI_FixTopPanel final : public Behaviour {
   /// Tells of what befell the save, one notice after another, once the bar can be seen.
   void TellOfSave();
   Routine TellingOfSave();
-  /// The save's notice on the banner, in the new language.
+  /// The save's notice on the banner, caption and all, in the new language.
   void Retell();
   /// Reveals the bar along with the menu.
   void Fadeout();
