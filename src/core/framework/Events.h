@@ -53,7 +53,7 @@ NAMED_ENUM(eEventTypeEnum,
   SuperGiftCallBack,
   Daily, Gold1, Gold2, Gold3, Gold4, Money1, Money2, Money3, Money4,
   CloseWait,
-  SaveNotice);             // the save has news for the player: Manager_Save::NextNotice
+  SaveNotice);             // the save has news for the player, or some is withdrawn: Manager_Save::NextNotice
 // clang-format on
 
 }  // namespace game

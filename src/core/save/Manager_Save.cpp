@@ -82,7 +82,11 @@ void Manager_Save::Save() {
     if (!IsDirectoryExists(dataDirPath)) CreateDirectory(dataDirPath);
     KeepRepairedOriginal();
     SetData(dataPath, playerInformation);
-    failing_ = false;
+    if (std::exchange(failing_, false)) {
+      // It is no longer news.
+      std::erase_if(notices_, [](const SaveNotice& notice) { return notice.kind == SaveNotice::Kind::NotSaved; });
+      EventCenter::Broadcast(eEventTypeEnum::SaveNotice);
+    }
   } catch (const std::system_error& error) {
     engine::logging::Report(fmt::format("The game could not be saved: {}", error.what()));
     // Once is enough until a save succeeds again.

@@ -25,6 +25,8 @@ struct SaveNotice {
   Kind kind;
   /// Where the old file is kept, for the last two.
   std::filesystem::path keptAs;
+
+  bool operator==(const SaveNotice&) const = default;
 };
 
 /// Keeps the player's record: reads it once at launch, and writes it when the app is paused or quits. A file is only
@@ -35,8 +37,8 @@ class Manager_Save : public engine::Component {
   /// Reads and repairs the save, or starts a new game and saves it. Throws a FatalError if there is a save that can be
   /// neither read nor set aside.
   void Load();
-  /// A failure is reported and leaves the old file; a run of them adds one notice. Does nothing before Load has
-  /// succeeded.
+  /// A failure is reported and leaves the old file; a run of them adds one notice, which the next success withdraws.
+  /// Does nothing before Load has succeeded.
   void Save();
   /// The latest save failed, and the file holds what it held before.
   bool Failing() const { return failing_; }

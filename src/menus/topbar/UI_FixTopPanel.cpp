@@ -1,5 +1,6 @@
 #include "menus/topbar/UI_FixTopPanel.h"
 
+#include "battle/flow/HudSafeArea.h"
 #include "battle/player/Player.h"
 #include "core/framework/Panel.h"
 #include "core/framework/ResourceMananger.h"
@@ -60,11 +61,13 @@ REGISTER_COMPONENT(UI_FixTopPanel);
 void UI_FixTopPanel::Describe(Fields& fields) {
   BIND(fields, go_lvpanel, go_stagepanel, expSlider, text_Lv, text_Newlv, text_Desstage, Money, Gold);
   BIND(fields, go_buffRoot, go_buff, sp_allBuff);
-  BIND(fields, cg_noticepanel, go_noticebg, text_notice, text_noticecontent, noticebgOriginScale, saveNoticePosition);
+  BIND(fields, cg_noticepanel, go_noticebg, text_notice, text_noticecontent, noticebgOriginScale, saveNoticePosition,
+       saveNoticeWidthInBattle);
 }
 
 void UI_FixTopPanel::Start() {
   noticePosition_ = RectOf(cg_noticepanel).AnchoredPosition();
+  noticeWidth_ = RectOf(go_noticebg).Width();
   go_stagepanel->SetActive(false);
   go_lvpanel->SetActive(true);
   text_Lv->SetText(std::to_string(FloorToInt(Record().lv)));
@@ -81,6 +84,7 @@ void UI_FixTopPanel::Start() {
   Listen(eEventTypeEnum::ShowBuffIcon, &UI_FixTopPanel::ShowBuffIcon);
   Listen(eEventTypeEnum::ShowBuff, &UI_FixTopPanel::ShowBuff);
   Listen(eEventTypeEnum::SaveNotice, &UI_FixTopPanel::TellOfSave);
+  Listen(eEventTypeEnum::MainSetLanguage, &UI_FixTopPanel::Retell);
   for (const BuffType type : Medium().stageAllBuff) ShowBuffIcon(type, kNoTimer);
   TellOfSave();
 }
@@ -115,21 +119,42 @@ void UI_FixTopPanel::UpdateExp(float value) {
   });
 }
 
-void UI_FixTopPanel::Unroll(const std::string& content, float time, Vec2 position) {
-  RectOf(cg_noticepanel).SetAnchoredPosition(position);
-  const auto show = [this](bool shown) {
-    cg_noticepanel->alpha = shown ? 1 : 0;
-    cg_noticepanel->takesInput = shown;
-  };
+void UI_FixTopPanel::ShowNotice(const std::string& content, float time) {
+  // Left running, the save's notice would close the banner over this one when its own time is up.
+  saveShown_.reset();
+  saveBanner_.Kill();
+  RectOf(cg_noticepanel).SetAnchoredPosition(noticePosition_);
+  RectOf(go_noticebg).SetWidth(noticeWidth_);
+  Unroll(content, time);
+}
+
+void UI_FixTopPanel::Unroll(const std::string& content, float time) {
   text_noticecontent->SetText(content);
-  show(true);
+  ShowBanner(true);
   go_noticebg->SetLocalScale(noticebgOriginScale);
-  ++unrolled_;
   noticepanel = Sequence(this)
                     .Append(tween::ScaleY(go_noticebg, 1, kUnrollSeconds).Linear())
                     .AppendInterval(time)
                     .Append(tween::ScaleY(go_noticebg, 0, kUnrollSeconds).Linear())
-                    .AppendCall([show] { show(false); });
+                    .AppendCall([this] { ShowBanner(false); });
+}
+
+void UI_FixTopPanel::ShowBanner(bool shown) {
+  cg_noticepanel->alpha = shown ? 1 : 0;
+  cg_noticepanel->takesInput = shown;
+}
+
+void UI_FixTopPanel::PlaceSaveNotice() {
+  Rect& panel = RectOf(cg_noticepanel);
+  panel.SetAnchoredPosition(saveNoticePosition);
+  RectOf(go_noticebg).SetWidth(HudSafeArea::Instance ? saveNoticeWidthInBattle : noticeWidth_);
+  // Measured open, as it will show.
+  const Vec3 scale = go_noticebg->LocalScale();
+  go_noticebg->SetLocalScale(kOne);
+  const Bounds2 open = DrawnBounds(*go_noticebg);
+  go_noticebg->SetLocalScale(scale);
+  // It stays put over whatever floats by, as the battle's buttons do.
+  panel.SetAnchoredPosition(saveNoticePosition + HudSafeArea::ShiftOf(open, false));
 }
 
 void UI_FixTopPanel::TellOfSave() {
@@ -138,19 +163,45 @@ void UI_FixTopPanel::TellOfSave() {
 
 Routine UI_FixTopPanel::TellingOfSave() {
   Manager_Save& save = *Medium().save;
+  const auto holds = [&save](const SaveNotice& notice) {
+    const SaveNotice* next = save.NextNotice();
+    return next && *next == notice;
+  };
   // The menu's bar is revealed only once the road behind it has come.
   while (node->Get<CanvasGroup>()->alpha < 1) co_await NextFrame();
-  while (const SaveNotice* notice = save.NextNotice()) {
+  while (save.NextNotice()) {
     // It waits for the banner, whose close would otherwise cut it short.
     while (noticepanel.IsAlive()) co_await NextFrame();
-    const float seconds = notice->kind == SaveNotice::Kind::NotSaved ? kNotSavedSeconds : kKeptAsideSeconds;
-    Unroll(TextOf(*notice), seconds, saveNoticePosition);
-    const int shown = unrolled_;
-    for (const Sequence mine = noticepanel; mine.IsAlive();) co_await NextFrame();
+    const SaveNotice* next = save.NextNotice();
+    if (!next) break;
+    const SaveNotice notice = *next;
+    PlaceSaveNotice();
+    Unroll(TextOf(notice), notice.kind == SaveNotice::Kind::NotSaved ? kNotSavedSeconds : kKeptAsideSeconds);
+    saveShown_ = notice;
+    saveBanner_ = noticepanel;
+    while (saveBanner_.IsAlive() && saveShown_ && holds(notice)) co_await NextFrame();
     // One that another notice took the place of is shown again once that one is done, and one that a change of scene
     // cut short is shown again on the next bar.
-    if (unrolled_ == shown) save.NoticeShown();
+    if (!saveShown_) continue;
+    saveShown_.reset();
+    if (holds(notice)) {
+      save.NoticeShown();
+    } else if (saveBanner_.IsAlive()) {
+      // A failed save that a later one has made good.
+      saveBanner_.Kill();
+      saveBanner_ = noticepanel =
+          Sequence(this).Append(tween::ScaleY(go_noticebg, 0, kUnrollSeconds).Linear()).AppendCall([this] {
+            ShowBanner(false);
+          });
+    }
   }
+}
+
+void UI_FixTopPanel::Retell() {
+  if (!saveShown_) return;
+  // Its caption too, which otherwise waits for the next bar.
+  SetContent();
+  text_noticecontent->SetText(TextOf(*saveShown_));
 }
 
 void UI_FixTopPanel::Fadeout() { tween::Fade(node->Get<CanvasGroup>(), 1, kRevealSeconds); }

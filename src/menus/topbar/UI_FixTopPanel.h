@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/data/Enums.h"
 #include "core/framework/Behaviour.h"
+#include "core/save/Manager_Save.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -28,11 +30,18 @@ class UI_FixTopPanel final : public Behaviour {
   void UpdateGold(Vec3 pos, bool show);
   /// `value` is the levels gained, which the record already includes.
   void UpdateExp(float value);
-  void ShowNotice(const std::string& content, float time) { Unroll(content, time, noticePosition_); }
-  void Unroll(const std::string& content, float time, Vec2 position);
+  /// A save's notice on the banner gives way to it, and comes back after it if it still holds.
+  void ShowNotice(const std::string& content, float time);
+  /// Opens the banner where it has been placed, for `time` seconds.
+  void Unroll(const std::string& content, float time);
+  void ShowBanner(bool shown);
+  /// In a battle, narrower and off the battle's own bars and buttons.
+  void PlaceSaveNotice();
   /// Tells of what befell the save, one notice after another, once the bar can be seen.
   void TellOfSave();
   Routine TellingOfSave();
+  /// The save's notice on the banner, caption and all, in the new language.
+  void Retell();
   /// Reveals the bar along with the menu.
   void Fadeout();
   /// With a time above 0, the buff itself ends when its icon goes.
@@ -57,12 +66,17 @@ class UI_FixTopPanel final : public Behaviour {
   Vec3 noticebgOriginScale{1, 0, 1};
   /// Where the save's notices show, out of the way of the battle's banners in the middle.
   Vec2 saveNoticePosition{0, 456};
-  /// Where the others do.
+  /// The banner's width for them in a battle, which leaves room at the side for the battle's progress.
+  float saveNoticeWidthInBattle = 600;
+  /// Where the others show, and how wide.
   Vec2 noticePosition_;
-  /// The latest notice's, and how many there have been.
+  float noticeWidth_ = 0;
+  /// The latest notice's.
   Sequence noticepanel;
-  int unrolled_ = 0;
   RoutineHandle telling_;
+  /// The save's notice while the banner shows it, and the banner's opening or closing for the save.
+  std::optional<SaveNotice> saveShown_;
+  Sequence saveBanner_;
 };
 
 }  // namespace game
