@@ -94,8 +94,7 @@ void TightenKept(const std::filesystem::path& file, const std::string& id) {
 
 }  // namespace
 
-MachineIdentity MachineIdentifier(const std::filesystem::path& dataFolder,
-                                  const std::filesystem::path& machineIdFile) {
+MachineIdentity MachineIdentifier(const std::filesystem::path& dataFolder, const std::filesystem::path& machineIdFile) {
   // A kept id comes first: the save is locked with it, even if the machine has been given an id since.
   const std::filesystem::path keptFile = dataFolder / "device-id";
   const std::optional<std::string> kept = ReadKept(keptFile);

@@ -24,7 +24,8 @@ class DeviceTest : public testing::Test {
 TEST_F(DeviceTest, TheIdentifierOfAMachineNeverChanges) {
   // Saves are locked with it. The digits are HMAC-SHA-256, as `openssl dgst -hmac` gives them.
   folder.Write("machine-id", "0123456789abcdef0123456789abcdef\n");
-  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id").identifier, "ae62fc4154120beb9293933487d9fb2e");
+  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id").identifier,
+            "ae62fc4154120beb9293933487d9fb2e");
 }
 
 TEST_F(DeviceTest, AMachineWithoutAnIdKeepsItsRandomOneEvenAfterGettingAnId) {

@@ -72,8 +72,8 @@ std::optional<Manager_Save::Saved> Manager_Save::ReadOrSetAside() {
     // The save may well be sound, and to play on would be to write over it.
     throw engine::FatalError(fmt::format("The save cannot be opened: {}", error.what()));
   } catch (const std::bad_alloc&) {
-    throw engine::FatalError(fmt::format("The save cannot be opened: {}: too large for the memory there is",
-                                         dataPath.string()));
+    throw engine::FatalError(
+        fmt::format("The save cannot be opened: {}: too large for the memory there is", dataPath.string()));
   }
 }
 
