@@ -56,7 +56,8 @@ class SaveFilesTest : public testing::Test {
   };
 
   /// `before` is a shell command run first, in the same process; `inside` comes before the whole command.
-  Run Drive(const Words& options, const std::string& input, const std::string& before = "", Words inside = {}) const {
+  Run Drive(const Words& options, const std::string& input, const std::string& before = "", Words inside = {},
+            const std::string& program = "grimvale-drive") const {
     Words command = std::move(inside);
     // A program that waits on a file is stopped, and fails the test.
     Words driver{"sh",
@@ -74,7 +75,8 @@ class SaveFilesTest : public testing::Test {
                  "HOME",
                  "XDG_CONFIG_HOME=" + outside("config"),
                  "XDG_DATA_HOME=" + outside("share"),
-                 support::Program("grimvale-drive")};
+                 "ALSOFT_DRIVERS=null",
+                 support::Program(program)};
     command.insert(command.end(), driver.begin(), driver.end());
     command.insert(command.end(), options.begin(), options.end());
     support::Process process(command, input);
@@ -278,24 +280,36 @@ TEST_F(SaveFilesTest, WhatIsNotARegularFileIsRefusedAtOnceWithOneLine) {
 
 #ifndef __SANITIZE_ADDRESS__
 TEST_F(SaveFilesTest, ASaveTooLargeForTheMemoryStopsTheGameAndIsLeftAsItWas) {
-  // Sparse, and larger than the driver may have: nothing of it is ever in memory.
-  constexpr std::uintmax_t kSize = 3ULL << 30;
-  fs::create_directories(outside("data"));
-  { std::ofstream(outside("data/data")) << "x"; }
-  fs::resize_file(outside("data/data"), kSize);
+  const support::VirtualDisplay display;
+  struct Case {
+    const char* program;
+    /// The address space that the program is given, and the save, which is larger.
+    const char* limit;
+    std::uintmax_t size;
+  };
+  // The window's drivers want room of their own.
+  const Case cases[] = {{"grimvale-drive", "--as=2000000000", 3ULL << 30}, {"grimvale", "--as=6000000000", 8ULL << 30}};
   files.Write("config.json", fmt::format(R"({{"device_id": "{}"}})", kDeviceId));
-  const Run run = Drive({"--config", outside("config.json"), "--data-dir", outside("data")}, "state\nquit\n", "",
-                        {"prlimit", "--as=2000000000"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.errors, HasSubstr("The save cannot be opened"));
-  EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
-  EXPECT_EQ(fs::file_size(outside("data/data")), kSize);
-  EXPECT_EQ(std::ifstream(outside("data/data")).get(), 'x');
-  std::vector<fs::path> others;
-  for (const auto& entry : fs::directory_iterator(outside("data"))) {
-    if (entry.path().filename().string().starts_with("data.")) others.push_back(entry.path());
+  for (const auto& [program, limit, size] : cases) {
+    SCOPED_TRACE(program);
+    fs::remove_all(outside("data"));
+    fs::create_directories(outside("data"));
+    // Sparse: nothing of it is ever in memory, unless the game tries to read it.
+    { std::ofstream(outside("data/data")) << "x"; }
+    fs::resize_file(outside("data/data"), size);
+    const Run run = Drive({"--config", outside("config.json"), "--data-dir", outside("data")}, "state\nquit\n", "",
+                          {"prlimit", limit}, program);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("The save cannot be opened"));
+    EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
+    EXPECT_EQ(fs::file_size(outside("data/data")), size);
+    EXPECT_EQ(std::ifstream(outside("data/data")).get(), 'x');
+    std::vector<std::string> others;
+    for (const auto& entry : fs::directory_iterator(outside("data"))) {
+      if (entry.path().filename().string().starts_with("data.")) others.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(others, testing::IsEmpty());
   }
-  EXPECT_THAT(others, testing::IsEmpty());
 }
 #endif
 
