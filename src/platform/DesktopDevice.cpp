@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Journal.h"
 #include "platform/Environment.h"
-#include "platform/Identity.h"
 #include "platform/Version.h"
 #include "platform/Window.h"
 
@@ -33,11 +32,11 @@ DesktopDevice::DesktopDevice(const LaunchOptions& options)
     : settings_(SettingsFor(options)),
       dataFolder_(options.dataFolder.empty() ? environment::DefaultDataFolder() : options.dataFolder),
       lock_(dataFolder_),
-      identifier_(settings_.deviceId.empty() ? MachineIdentifier(dataFolder_) : settings_.deviceId),
+      identity_(settings_.deviceId.empty() ? MachineIdentifier(dataFolder_) : MachineIdentity{settings_.deviceId, {}}),
       language_(LanguageOf(options.locale.empty() ? environment::Locale() : options.locale)),
       link_(options.link) {}
 
-std::string DesktopDevice::AdvertisingIdentifier() const { return AdvertisingIdentifierOf(identifier_); }
+std::string DesktopDevice::AdvertisingIdentifier() const { return AdvertisingIdentifierOf(identity_.identifier); }
 std::string DesktopDevice::AppVersion() const { return std::string(Version()); }
 
 void DesktopDevice::Vibrate(int milliseconds) {

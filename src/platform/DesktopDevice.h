@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/FolderLock.h"
+#include "platform/Identity.h"
 #include "platform/LaunchOptions.h"
 
 namespace platform {
@@ -19,7 +20,8 @@ class DesktopDevice final : public Device {
 
   const Settings& GetSettings() const override { return settings_; }
   const std::filesystem::path& DataFolder() const override { return dataFolder_; }
-  const std::string& Identifier() const override { return identifier_; }
+  const std::string& Identifier() const override { return identity_.identifier; }
+  std::filesystem::path SetAsideIdentifier() const override { return identity_.setAside; }
   std::string AdvertisingIdentifier() const override;
   std::string AppVersion() const override;
   SystemLanguage Language() const override { return language_; }
@@ -33,7 +35,7 @@ class DesktopDevice final : public Device {
   Settings settings_;
   std::filesystem::path dataFolder_;
   FolderLock lock_;
-  std::string identifier_;
+  MachineIdentity identity_;
   SystemLanguage language_;
   std::string link_;
   Window* window_ = nullptr;

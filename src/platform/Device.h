@@ -19,6 +19,9 @@ class Device {
   virtual const std::filesystem::path& DataFolder() const = 0;
   /// The same on every launch; 32 hex digits unless the settings say otherwise.
   virtual const std::string& Identifier() const = 0;
+  /// Where the identifier that this device kept until now was set aside at launch, because it could not be used; or
+  /// empty. A save made before could be locked with it.
+  virtual std::filesystem::path SetAsideIdentifier() const { return {}; }
   /// In the form of a UUID. It gives nothing of Identifier away.
   virtual std::string AdvertisingIdentifier() const = 0;
   virtual std::string AppVersion() const = 0;

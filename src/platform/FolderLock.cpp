@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <system_error>
 
 #include "engine/scene/Faults.h"
+#include "platform/SafeFile.h"
 
 namespace platform {
 
@@ -15,9 +17,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   const auto fail = [&](std::string_view reason) {
     throw engine::FatalError(fmt::format("{}: {}", folder.string(), reason));
   };
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) fail(error.message());
+  try {
+    CreateFolders(folder);
+  } catch (const std::system_error& error) {
+    fail(error.code().message());
+  }
 
   descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) fail(std::strerror(errno));

@@ -8,7 +8,8 @@ namespace platform {
 /// lets go of the lock however the program ends.
 class FolderLock {
  public:
-  /// Makes the folder if it is missing. Throws a FatalError if it cannot, or if another copy holds it.
+  /// Makes the folder if it is missing, for its owner only. Throws a FatalError if it cannot, or if another copy holds
+  /// it.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

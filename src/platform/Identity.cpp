@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
 #include <array>
-#include <fstream>
+#include <cctype>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -27,11 +30,37 @@ std::string Derive(const std::string& secret, std::string_view purpose) {
   return digits;
 }
 
-/// Empty unless the file starts with a whole id.
-std::string ReadId(const std::filesystem::path& file) {
-  std::string id;
-  std::ifstream(file) >> id;
-  return id.size() == kDigits ? id : "";
+/// The first word of the text.
+std::string FirstWord(const std::string& text) {
+  std::string word;
+  std::istringstream(text) >> word;
+  return word;
+}
+
+/// Nothing if there is no such file.
+std::optional<std::string> ReadKept(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return std::nullopt;
+  try {
+    return FirstWord(ReadWholeFile(file));
+  } catch (const std::system_error& failure) {
+    // To make a new id would be to lock the player out of the save.
+    throw engine::FatalError(failure.what());
+  }
+}
+
+bool IsId(const std::string& id) {
+  return id.size() == kDigits && std::ranges::all_of(id, [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+/// Empty unless the file starts with a whole id. One that cannot be read is none.
+std::string ReadMachineId(const std::filesystem::path& file) {
+  try {
+    std::string id = FirstWord(ReadWholeFile(file));
+    return id.size() == kDigits ? id : "";
+  } catch (const std::system_error&) {
+    return "";
+  }
 }
 
 /// The id unlocks the save, so it is written as the save is: whole, and readable by its owner only.
@@ -65,15 +94,29 @@ void TightenKept(const std::filesystem::path& file, const std::string& id) {
 
 }  // namespace
 
-std::string MachineIdentifier(const std::filesystem::path& dataFolder, const std::filesystem::path& machineIdFile) {
+MachineIdentity MachineIdentifier(const std::filesystem::path& dataFolder, const std::filesystem::path& machineIdFile) {
   // A kept id comes first: the save is locked with it, even if the machine has been given an id since.
   const std::filesystem::path keptFile = dataFolder / "device-id";
-  if (std::string kept = ReadId(keptFile); !kept.empty()) {
-    TightenKept(keptFile, kept);
-    return kept;
+  const std::optional<std::string> kept = ReadKept(keptFile);
+  if (kept && IsId(*kept)) {
+    TightenKept(keptFile, *kept);
+    return {*kept, {}};
   }
-  const std::string machineId = ReadId(machineIdFile);
-  return machineId.empty() ? KeepRandomId(keptFile) : Derive(machineId, "grimvale device");
+  if (const std::string machineId = ReadMachineId(machineIdFile); !machineId.empty()) {
+    return {Derive(machineId, "grimvale device"), {}};
+  }
+  MachineIdentity identity;
+  // One that cannot be used may still be the one that the save was locked with, cut short or changed by hand: it is
+  // kept, and never written over.
+  if (kept) {
+    try {
+      identity.setAside = SetFileAside(keptFile, "unreadable");
+    } catch (const std::system_error& error) {
+      throw engine::FatalError(fmt::format("{}: cannot be set aside: {}", keptFile.string(), error.code().message()));
+    }
+  }
+  identity.identifier = KeepRandomId(keptFile);
+  return identity;
 }
 
 std::string AdvertisingIdentifierOf(const std::string& identifier) {

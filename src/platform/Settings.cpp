@@ -3,21 +3,25 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/assets/Data.h"
 #include "engine/scene/Faults.h"
+#include "platform/SafeFile.h"
 
 namespace platform {
 namespace {
 
 engine::Json Parse(const std::filesystem::path& file) {
-  std::ifstream stream(file);
-  if (!stream) throw engine::FatalError(fmt::format("{}: {}", file.string(), std::strerror(errno)));
+  std::string text;
   try {
-    return engine::Json::parse(stream);
+    text = ReadWholeFile(file);
+  } catch (const std::system_error& error) {
+    throw engine::FatalError(error.what());
+  }
+  try {
+    return engine::Json::parse(text);
   } catch (const std::exception& error) {
     throw engine::FatalError(fmt::format("{}: {}", file.string(), error.what()));
   }
@@ -36,9 +40,11 @@ std::string Host(const engine::Data& value) {
 std::string ReadableFile(const engine::Data& value) {
   const std::string& file = value.String();
   if (file.empty()) return file;
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) value.Fail(fmt::format("{}: is a folder", file));
-  if (!std::ifstream(file)) value.Fail(fmt::format("{}: {}", file, std::strerror(errno)));
+  try {
+    ReadWholeFile(file);
+  } catch (const std::system_error& error) {
+    value.Fail(error.what());
+  }
   return file;
 }
 

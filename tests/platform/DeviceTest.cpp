@@ -24,28 +24,29 @@ class DeviceTest : public testing::Test {
 TEST_F(DeviceTest, TheIdentifierOfAMachineNeverChanges) {
   // Saves are locked with it. The digits are HMAC-SHA-256, as `openssl dgst -hmac` gives them.
   folder.Write("machine-id", "0123456789abcdef0123456789abcdef\n");
-  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id"), "ae62fc4154120beb9293933487d9fb2e");
+  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id").identifier,
+            "ae62fc4154120beb9293933487d9fb2e");
 }
 
 TEST_F(DeviceTest, AMachineWithoutAnIdKeepsItsRandomOneEvenAfterGettingAnId) {
   folder.Write("machine-id", "uninitialized\n");
-  const std::string first = MachineIdentifier(folder.Path(), folder.Path() / "machine-id");
+  const std::string first = MachineIdentifier(folder.Path(), folder.Path() / "machine-id").identifier;
   EXPECT_THAT(first, MatchesRegex("[0-9a-f]{32}"));
-  EXPECT_NE(MachineIdentifier(support::TempFolder().Path(), folder.Path() / "machine-id"), first);
+  EXPECT_NE(MachineIdentifier(support::TempFolder().Path(), folder.Path() / "machine-id").identifier, first);
   folder.Write("machine-id", "0123456789abcdef0123456789abcdef\n");
-  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id"), first);
+  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id").identifier, first);
 }
 
 TEST_F(DeviceTest, AKeptIdIsForItsOwnerOnlyLikeTheSave) {
   namespace fs = std::filesystem;
   constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
   folder.Write("machine-id", "uninitialized\n");
-  const std::string id = MachineIdentifier(folder.Path(), folder.Path() / "machine-id");
+  const std::string id = MachineIdentifier(folder.Path(), folder.Path() / "machine-id").identifier;
   EXPECT_EQ(fs::status(folder.Path() / "device-id").permissions(), kOwnerOnly);
 
   // One kept by an earlier version was readable by everyone.
   fs::permissions(folder.Path() / "device-id", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
-  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id"), id);
+  EXPECT_EQ(MachineIdentifier(folder.Path(), folder.Path() / "machine-id").identifier, id);
   EXPECT_EQ(fs::status(folder.Path() / "device-id").permissions(), kOwnerOnly);
   EXPECT_EQ(folder.Read("device-id"), id + "\n");
 }

@@ -1,7 +1,11 @@
 #include "platform/outside/EventFile.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -25,6 +29,21 @@ TEST(EventFile, KeepsTheNewestWholeLinesWithinItsLimit) {
   ASSERT_GE(kept.size(), 3);
   EXPECT_EQ(kept.back(), 99);
   EXPECT_EQ(kept.front(), 100 - kept.size());
+}
+
+TEST(EventFile, WritesNothingToWhatIsNotARegularFile) {
+  // Someone reads the pipe, so that a log that went on to open it for writing would not wait, but write into it.
+  const support::TempFolder folder;
+  const auto pipe = folder.Path() / "events";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const platform::EventFile file(pipe, 200);
+  file.Append({{"n", 1}});
+  std::array<char, 64> read{};
+  EXPECT_LE(::read(reader, read.data(), read.size()), 0);
+  close(reader);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr std::string_view kTrapColours[] = {"Green", "Blue", "Yellow", "Red"};
 
 /// How many texts the game reads of each group.
 constexpr std::pair<std::string_view, int> kTextCounts[] = {
-    {"Public", 15},           {"EquipPanel", 27},  {"MainPanel", 21},         {"BattlePanel", 23},
+    {"Public", 16},           {"EquipPanel", 27},  {"MainPanel", 21},         {"BattlePanel", 23},
     {"BattleEndPanel", 11},   {"DiePanel", 4},     {"FixupPanel", 2},         {"StorePanel", 34},
     {"DialPanel", 5},         {"SigninPanel", 12}, {"RandomPanel", 4},        {"TalentPanel", 11},
     {"SettingPanel", 7},      {"CommentPanel", 4}, {"NewPlayerGiftPanel", 4}, {"SuperGiftPanel", 4},

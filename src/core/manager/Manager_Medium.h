@@ -220,10 +220,12 @@ inline constexpr int kNothingToTake = 5;
 inline constexpr int kNoVideo = 6;
 inline constexpr int kEquipHint = 10;
 inline constexpr int kTalentHint = 11;
-/// The save: it failed; it could not be read, and is kept at {0}; it was repaired, and the original is kept at {0}.
+/// The save: it failed; it could not be read, and is kept at {0}; it was repaired, and the original is kept at {0}; it
+/// could not be read, and is kept at {0}, and the device's earlier identifier at {1}.
 inline constexpr int kNotSaved = 12;
 inline constexpr int kUnreadableSave = 13;
 inline constexpr int kRepairedSave = 14;
+inline constexpr int kUnreadableSaveAndIdentifier = 15;
 }  // namespace public_text
 
 }  // namespace game

@@ -58,13 +58,22 @@ std::optional<Manager_Save::Saved> Manager_Save::ReadOrSetAside() {
       }
     }
     const std::filesystem::path aside = platform::SetFileAside(dataPath, "unreadable");
-    engine::logging::Report(fmt::format(
-        "The save is damaged or comes from another device. It is kept as {}, and a new game starts.", aside.string()));
-    Tell({SaveNotice::Kind::Unreadable, aside});
+    const std::filesystem::path idAside = engine::Service<platform::Device>().SetAsideIdentifier();
+    engine::logging::Report(
+        idAside.empty()
+            ? fmt::format("The save is damaged or comes from another device. It is kept as {}, and a new game starts.",
+                          aside.string())
+            : fmt::format("The save cannot be read with this device's new identifier. It is kept as {}, the "
+                          "identifier it may be locked with as {}, and a new game starts.",
+                          aside.string(), idAside.string()));
+    Tell({SaveNotice::Kind::Unreadable, aside, idAside});
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     // The save may well be sound, and to play on would be to write over it.
     throw engine::FatalError(fmt::format("The save cannot be opened: {}", error.what()));
+  } catch (const std::bad_alloc&) {
+    throw engine::FatalError(
+        fmt::format("The save cannot be opened: {}: too large for the memory there is", dataPath.string()));
   }
 }
 
@@ -111,6 +120,8 @@ std::optional<PlayerInformation> Manager_Save::GetData(const std::filesystem::pa
   const std::optional<std::string> text = RijndaelDecrypt(platform::ReadWholeFile(fileName), DeviceKey());
   return text ? DeserializeObject(*text) : std::nullopt;
 }
+
+void Manager_Save::CreateDirectory(const std::filesystem::path& folder) { platform::CreateFolders(folder); }
 
 void Manager_Save::CreateFile(const std::filesystem::path& fileName, const std::string& content) {
   platform::ReplaceFile(fileName, content);

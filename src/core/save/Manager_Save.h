@@ -25,6 +25,9 @@ struct SaveNotice {
   Kind kind;
   /// Where the old file is kept, for the last two.
   std::filesystem::path keptAs;
+  /// For Unreadable: where the device's earlier identifier is kept, if it had to be set aside. The save may well be
+  /// locked with it.
+  std::filesystem::path identifierKeptAs;
 
   bool operator==(const SaveNotice&) const = default;
 };
@@ -35,7 +38,7 @@ struct SaveNotice {
 class Manager_Save : public engine::Component {
  public:
   /// Reads and repairs the save, or starts a new game and saves it. Throws a FatalError if there is a save that can be
-  /// neither read nor set aside.
+  /// neither read nor set aside, or too large to read.
   void Load();
   /// A failure is reported and leaves the old file; a run of them adds one notice, which the next success withdraws.
   /// Does nothing before Load has succeeded.
@@ -54,7 +57,8 @@ class Manager_Save : public engine::Component {
 
   static bool IsFileExists(const std::filesystem::path& fileName) { return std::filesystem::exists(fileName); }
   static bool IsDirectoryExists(const std::filesystem::path& folder) { return std::filesystem::is_directory(folder); }
-  static void CreateDirectory(const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }
+  /// For its owner only, as the folders on the way that are missing.
+  static void CreateDirectory(const std::filesystem::path& folder);
   /// In place of any file of that name, whole or not at all.
   static void CreateFile(const std::filesystem::path& fileName, const std::string& content);
 

@@ -37,6 +37,10 @@ std::string TextOf(const SaveNotice& notice) {
   switch (notice.kind) {
     case SaveNotice::Kind::NotSaved: return Medium().GetPublicContent(public_text::kNotSaved);
     case SaveNotice::Kind::Unreadable:
+      if (!notice.identifierKeptAs.empty()) {
+        return Format(Medium().GetPublicContent(public_text::kUnreadableSaveAndIdentifier), Shown(notice.keptAs),
+                      Shown(notice.identifierKeptAs));
+      }
       return Format(Medium().GetPublicContent(public_text::kUnreadableSave), Shown(notice.keptAs));
     case SaveNotice::Kind::Repaired:
       return Format(Medium().GetPublicContent(public_text::kRepairedSave), Shown(notice.keptAs));
