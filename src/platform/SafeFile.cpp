@@ -186,6 +186,8 @@ fs::path SetFileAside(const fs::path& file, std::string_view label) {
   if (fs::is_symlink(fs::symlink_status(file))) return CopyFileAside(file, ReadWholeFile(file), label);
   fs::path aside = FreeName(file, label);
   fs::rename(file, aside);
+  // Whatever it was open to before, it is the player's as much as what the game writes. Its owner can always do this.
+  chmod(aside.c_str(), kOwnerOnly);
   FlushFolderOf(file);
   return aside;
 }

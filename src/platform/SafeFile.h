@@ -17,8 +17,9 @@ std::string ReadWholeFile(const std::filesystem::path& file);
 /// so on. Only one process at a time may replace a given file.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
-/// Renames `file` to "<file>.<label>-N" with the first N that is free, and answers that path. A link stays where it
-/// is, so that what is written next goes where it leads: what it leads to is copied aside instead.
+/// Renames `file` to "<file>.<label>-N" with the first N that is free, readable by its owner only, and answers that
+/// path. A link stays where it is, so that what is written next goes where it leads: what it leads to is copied aside
+/// instead.
 std::filesystem::path SetFileAside(const std::filesystem::path& file, std::string_view label);
 /// Writes `contents` as ReplaceFile does to "<file>.<label>-N" with the first N that is free, and answers that path.
 std::filesystem::path CopyFileAside(const std::filesystem::path& file, std::string_view contents,

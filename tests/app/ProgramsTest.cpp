@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "platform/FolderLock.h"
 #include "platform/SafeFile.h"
@@ -200,6 +203,24 @@ TEST_F(ProgramsTest, TheRealWindowTakesClicksAndSavesWhenToldToQuit) {
     EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("fault")));
     EXPECT_TRUE(remove(save));
   }
+}
+
+TEST_F(ProgramsTest, TheDriverTakesAHangUpWhileItWaitsForALineAsAQuit) {
+  const std::string commands = (folder.Path() / "commands").string();
+  ASSERT_EQ(mkfifo(commands.c_str(), 0600), 0);
+  Words command{"sh", "-c", R"(exec "$@" <"$0")", commands};
+  const Words driver = Command("grimvale-drive", {});
+  command.insert(command.end(), driver.begin(), driver.end());
+  Process process(command);
+  // Held open, so that the driver waits for the next line.
+  std::ofstream lines(commands);
+  lines << "until UIBattlePanel 5\nwait 9\n" << std::flush;
+  ASSERT_TRUE(support::Eventually([&] { return std::ranges::count(process.Output(), '\n') == 2; }));
+  process.Signal(SIGHUP);
+  EXPECT_EQ(process.Wait(), 0) << process.Errors();
+  // The launch saved a new game, and the end of the opening lines set its mark.
+  const json save = Drive({}, "state\n").at(0)["save"];
+  EXPECT_EQ(save["EnterGame"], true) << save;
 }
 
 TEST_F(ProgramsTest, AHangUpInABattleSavesItsProgressAsAQuitDoes) {

@@ -161,6 +161,18 @@ TEST_F(SaveFilesTest, ALinkToAFolderThatIsMissingIsASaveThatFails) {
   EXPECT_FALSE(fs::exists(outside("unplugged")));
 }
 
+TEST_F(SaveFilesTest, ALoopOfLinksIsASaveThatCannotBeOpened) {
+  fs::create_directories(outside("data"));
+  fs::create_symlink("data", outside("data/other"));
+  fs::create_symlink("other", outside("data/data"));
+  const Run run = DriveIn(outside("data"), "quit\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors,
+            fmt::format("grimvale-drive: The save cannot be opened: {}: Too many levels of symbolic links\n",
+                        outside("data/data")));
+  EXPECT_EQ(fs::read_symlink(outside("data/data")), "other");
+}
+
 TEST_F(SaveFilesTest, AnUnreadableSaveBehindALinkIsCopiedAsideInTheDataFolderAndTheLinkKept) {
   files.Write("synced/data", "not a save");
   fs::create_directories(outside("data"));
@@ -202,6 +214,9 @@ TEST_F(SaveFilesTest, AnUnusableDeviceIdIsKeptAsideWithTheSaveAndBothAreNamed) {
     const std::string id = files.Read("data/device-id").substr(0, 32);
     const std::string spoilt = scenario.spoil(id) + "\n";
     files.Write("data/device-id", spoilt);
+    // As an earlier version, or the player, may have left them.
+    for (const char* file : {"data/device-id", "data/data"})
+      fs::permissions(outside(file), fs::perms::others_read, fs::perm_options::add);
 
     const Run run = Drive(inFolder, "until UIBattlePanel 5\nwait 0.5\nui\nquit\n", "", hidden);
     EXPECT_EQ(files.Read("data/device-id.unreadable-1"), spoilt);
@@ -210,6 +225,7 @@ TEST_F(SaveFilesTest, AnUnusableDeviceIdIsKeptAsideWithTheSaveAndBothAreNamed) {
     EXPECT_NE(files.Read("data/device-id"), spoilt);
     for (const char* aside : {"data/data.unreadable-1", "data/device-id.unreadable-1"}) {
       EXPECT_THAT(run.errors, HasSubstr(outside(aside)));
+      EXPECT_EQ(Mode(outside(aside)), "600") << aside;
     }
     const std::string told = engine::Format(PublicText(kUnreadableWithIdText, scenario.language),
                                             outside("data/data.unreadable-1"), outside("data/device-id.unreadable-1"));

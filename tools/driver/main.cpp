@@ -17,12 +17,17 @@ constexpr std::chrono::milliseconds kServerPatience(200);
 
 volatile std::sig_atomic_t interrupted = 0;
 
-/// SIGINT and SIGTERM are the app's quit: they break off the wait for a line, or let the running command finish.
+/// SIGINT, SIGTERM and SIGHUP are the app's quit, as in the window: they break off the wait for a line, or let the
+/// running command finish. A hang-up that was ignored when the driver started, as under nohup, stays so.
 void QuitOnSignals() {
   struct sigaction action {};
   action.sa_handler = [](int) { interrupted = 1; };
   action.sa_flags = SA_RESETHAND;
-  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    if (signal == SIGHUP && (sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)) continue;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 bool ReadOptions(int argc, char** argv, driver::Options& options, std::string& soundFile) {

@@ -121,6 +121,13 @@ std::optional<PlayerInformation> Manager_Save::GetData(const std::filesystem::pa
   return text ? DeserializeObject(*text) : std::nullopt;
 }
 
+bool Manager_Save::IsFileExists(const std::filesystem::path& fileName) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(fileName, error);
+  if (error) throw std::system_error(error, fileName.string());
+  return exists;
+}
+
 void Manager_Save::CreateDirectory(const std::filesystem::path& folder) { platform::CreateFolders(folder); }
 
 void Manager_Save::CreateFile(const std::filesystem::path& fileName, const std::string& content) {

@@ -55,7 +55,8 @@ class Manager_Save : public engine::Component {
   /// Nothing if the file is not a save of this device. Throws std::system_error if it cannot be read.
   static std::optional<PlayerInformation> GetData(const std::filesystem::path& fileName);
 
-  static bool IsFileExists(const std::filesystem::path& fileName) { return std::filesystem::exists(fileName); }
+  /// Throws std::system_error if it cannot tell, as behind a loop of links: that is not the same as no file at all.
+  static bool IsFileExists(const std::filesystem::path& fileName);
   static bool IsDirectoryExists(const std::filesystem::path& folder) { return std::filesystem::is_directory(folder); }
   /// For its owner only, as the folders on the way that are missing.
   static void CreateDirectory(const std::filesystem::path& folder);

@@ -40,8 +40,10 @@ void EventFile::Append(const engine::Json& event) const {
   const int file = OpenToAppend(path_, size);
   if (file < 0) return;
   if (static_cast<std::size_t>(size) + line.size() <= limit_) {
-    // A full disk may cut it short.
-    [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+    // A full disk may cut it short, and the next line would be joined to the half that was written.
+    if (write(file, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+      [[maybe_unused]] const int ignored = ftruncate(file, size);
+    }
     close(file);
     return;
   }
