@@ -58,7 +58,13 @@ TEST_F(SaveContentsTest, MembersOfALaterVersionOutliveAPauseAfterTheGamesOwn) {
   const Json pass = Json::parse(R"({"tier": 3, "ends": {"year": 2028}})");
   const Json pets = Json::parse(R"([{"name": "Rex", "tricks": [1, [2.5, [true, [null, {"sit": "1e400"}]]]]}])");
   // A member before the game's and one after them.
-  std::string text = SaveOfThisVersion("{}");
+  // And one inside an item and one inside a day.
+  Json record = Json::parse(SaveOfThisVersion("{}"));
+  record["BagItems"][0]["Charm"] = {{"hue", 7}};
+  record["lastSignDate"]["hour"] = 9;
+  const Json item = record["BagItems"][0];
+  const Json day = record["lastSignDate"];
+  std::string text = record.dump();
   text.insert(1, R"("SeasonPass": )" + pass.dump() + ", ");
   text.insert(text.size() - 1, R"(, "Pets": )" + pets.dump());
   LaunchOn(text);
@@ -71,6 +77,8 @@ TEST_F(SaveContentsTest, MembersOfALaterVersionOutliveAPauseAfterTheGamesOwn) {
   EXPECT_EQ(NamesIn(written), names);
   EXPECT_EQ(written["SeasonPass"], pass);
   EXPECT_EQ(written["Pets"], pets);
+  EXPECT_EQ(written["BagItems"][0], item);
+  EXPECT_EQ(written["lastSignDate"], day);
   EXPECT_FALSE(fs::exists(dataFolder.Path() / "data.repaired-1"));
   EXPECT_EQ(Untold(), "");
 }

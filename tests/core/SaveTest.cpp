@@ -29,7 +29,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Json = nlohmann::ordered_json;
 
-constexpr LastDate kToday{2027, 3, 1};
+const LastDate kToday{2027, 3, 1};
 
 struct FakeDevice : platform::Device {
   const platform::Settings& GetSettings() const override { return settings; }
@@ -481,6 +481,26 @@ TEST_F(SaveTest, MembersOfALaterVersionAreWrittenBackAfterTheOthersAsTheyCame) {
   EXPECT_THAT(Notices(), ElementsAre());
 }
 
+TEST_F(SaveTest, MembersOfALaterVersionInsideItemsDatesAndStepsAreWrittenBackInTheirPlace) {
+  Load();
+  save->Save();
+  Json file = Json::parse(RijndaelDecrypt(File(), SaveKey(device.identifier)).value());
+  file["BagItems"][0]["Enchant"] = 5;
+  file["EquipItems"][0]["Gems"] = {1, 2};
+  file["lastSignDate"]["hour"] = 3;
+  file["GuideData"] = Json::parse(R"([{"ID": 1, "IsOver": true, "seen": {"at": "menu"}}])");
+  device.folder.Write("data", Encrypted(file.dump()));
+  Load();
+  save->Save();
+  EXPECT_EQ(RijndaelDecrypt(File(), SaveKey(device.identifier)), file.dump());
+  EXPECT_FALSE(fs::exists(device.DataFolder() / "data.repaired-1"));
+  EXPECT_THAT(Notices(), ElementsAre());
+  // What the game knows of a day or an item is what it compares.
+  const PlayerInformation& record = save->playerInformation;
+  EXPECT_EQ(record.lastSignDate, (LastDate{kToday.year, kToday.month, kToday.day - 1}));
+  EXPECT_EQ(*record.BagItems[0], (BagItem{eItemType::UAV, 16, 1}));
+}
+
 TEST_F(SaveTest, AValueNestedBeyondWhatIsKeptIsARepair) {
   const std::string file = Encrypted(R"({"gold": 3, "Pets": )" + Nested(300, "7") + "}");
   device.folder.Write("data", file);
@@ -503,9 +523,14 @@ TEST_F(SaveTest, ANumberBeyondADoubleIsAValueOutOfRange) {
       {R"("gold": )" + huge + R"(, "EliteRecord": [-)" + huge + "]", R"({"gold": 2147483647, "EliteRecord": [0]})"},
       {R"("Pets": [1e400, "1e400"])", R"({"Pets": [1.7976931348623157e308, "1e400"]})"},
       {R"("Pets": )" + many + R"(, "gold": 5)", R"({"gold": 5})"},
-      // Beyond the double's range on the small side is 0, and a string that looks like a number is a string.
-      {R"("Diffculty": 1e-400, "Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400")",
-       R"({"Diffculty": 0, "Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400"})"},
+      // Beyond the double's range on the small side is 0, and more digits than it holds are lost: the value changes.
+      {R"("Diffculty": 1e-400)", R"({"Diffculty": 0})"},
+      {R"("Future": {"v": 123456789012345678901234567890})", R"({"Future": {"v": 1.2345678901234568e29}})"},
+      {R"("Future": [0.1234567890123456789])", R"({"Future": [0.12345678901234568]})"},
+      // In range: a string that looks like a number is a string, and a number that is written otherwise keeps its
+      // value.
+      {R"("Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400", "Future": [1.10, 1e2, -0.0, 0.1, 25E-4, 1e308])",
+       R"({"Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400", "Future": [1.1, 100.0, -0.0, 0.1, 0.0025, 1e308]})"},
   };
   const std::string game = SerializeObject(PlayerInformation::NewGame(kToday));
   for (const auto& [members, loaded] : cases) {
@@ -518,7 +543,7 @@ TEST_F(SaveTest, ANumberBeyondADoubleIsAValueOutOfRange) {
     save->Save();
     const Json expected = Json::parse(loaded);
     for (const auto& [name, value] : expected.items()) EXPECT_EQ(record[name], value) << name;
-    const bool inRange = members.starts_with(R"("Diffculty": 1e-400)");
+    const bool inRange = members.starts_with(R"("Country")");
     EXPECT_EQ(device.folder.Read("data.repaired-1"), inRange ? "" : file);
     EXPECT_EQ(Notices().size(), inRange ? 0 : 1);
   }

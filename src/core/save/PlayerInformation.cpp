@@ -8,9 +8,9 @@ namespace game {
 namespace {
 
 constexpr int kStartingMoney = 1000;
-constexpr BagItem kStartingRifle{eItemType::Weapon, 4, 1};
-constexpr BagItem kStartingSidearm{eItemType::Weapon, 2, 1};
-constexpr BagItem kStartingDrone{eItemType::UAV, 16, 1};
+const BagItem kStartingRifle{eItemType::Weapon, 4, 1};
+const BagItem kStartingSidearm{eItemType::Weapon, 2, 1};
+const BagItem kStartingDrone{eItemType::UAV, 16, 1};
 
 /// Far beyond any play, and small enough that nothing that is counted or scheduled by it overflows.
 constexpr int kLargestCount = 100'000;

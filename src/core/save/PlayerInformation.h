@@ -5,12 +5,17 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/data/Enums.h"
 #include "engine/base/Calendar.h"
 
 namespace game {
+
+/// Members of a saved record that this version does not know (a later version's, or put in by hand): a JSON object, in
+/// the order they came. Null where there are none.
+using LaterMembers = std::shared_ptr<const nlohmann::ordered_json>;
 
 /// One item that the player owns. `Id` is its row of the weapon table.
 struct BagItem {
@@ -19,8 +24,13 @@ struct BagItem {
   int Level = 0;
   /// The gold that has gone into reinforcing it.
   int CostGold = 0;
+  /// Written back as they came, after the others.
+  LaterMembers laterMembers;
 
-  bool operator==(const BagItem&) const = default;
+  /// By what this version knows of an item.
+  bool operator==(const BagItem& other) const {
+    return std::tie(Tp, Id, Level, CostGold) == std::tie(other.Tp, other.Id, other.Level, other.CostGold);
+  }
 };
 
 /// An item is one thing wherever it is shown or moved to, so the bag, the slots and the views share it.
@@ -55,23 +65,27 @@ struct LastDate {
   int month = 0;
   int day = 0;
 
+  /// Written back as they came, after the others.
+  LaterMembers laterMembers;
+
   static LastDate Of(engine::DateTime time) { return {time.Year(), time.Month(), time.Day()}; }
   /// By the device's local clock.
   static LastDate Today();
 
-  // NOLINTNEXTLINE(modernize-use-nullptr): it mistakes the 0 in the comparison that the compiler writes
-  auto operator<=>(const LastDate&) const = default;
+  /// By the day alone.
+  auto operator<=>(const LastDate& other) const {
+    return std::tie(year, month, day) <=> std::tie(other.year, other.month, other.day);
+  }
+  bool operator==(const LastDate& other) const { return (*this <=> other) == 0; }
 };
 
 /// A step of the tutorial that has been opened.
 struct NovData {
   int ID = 0;
   bool IsOver = false;
+  /// Written back as they came, after the others.
+  LaterMembers laterMembers;
 };
-
-/// Members of a saved record that this version does not know (a later version's, or put in by hand): a JSON object, in
-/// the order they came. Null where there are none.
-using LaterMembers = std::shared_ptr<const nlohmann::ordered_json>;
 
 /// All of the player's progress and settings. The members but the last, their names and their order are the save file's
 /// format; one that a file leaves out has the value given here, which is not always that of a new game.

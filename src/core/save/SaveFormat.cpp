@@ -37,9 +37,9 @@ void VisitAll(std::string_view names, Visit& visit, Members&... members) {
 }
 
 // The names bind by position: keep them in the order of their declarations. One that is missing fails to compile.
-SAVED_MEMBERS(BagItem, Tp, Id, Level, CostGold)
-SAVED_MEMBERS(LastDate, year, month, day)
-SAVED_MEMBERS(NovData, ID, IsOver)
+SAVED_MEMBERS(BagItem, Tp, Id, Level, CostGold, laterMembers)
+SAVED_MEMBERS(LastDate, year, month, day, laterMembers)
+SAVED_MEMBERS(NovData, ID, IsOver, laterMembers)
 SAVED_MEMBERS(PlayerInformation, money, gold, lv, talentLvList, skillNum1, stage, powerLv, moneyLv, critsLv, musicOn,
               bgmOn, shakeOn, RaiseOn, baseExp, EliteRecord, GameLanguage, isCommented, EnterGame, boxscore, Diffculty,
               GunInBattle, CarIndex, FlyMachineID, HaveDog, BagItems, EquipItems, lastTalentPrice, lastSignDay,
@@ -86,6 +86,29 @@ Json Write(T value) {
     });
     return object;
   }
+}
+
+/// The members of a record that are not the game's, as they came; moved out of `json` unless it is const.
+template <class Record, class Object>
+LaterMembers LaterMembersOf(Object& json) {
+  static const std::set<std::string, std::less<>> kKnown = [] {
+    std::set<std::string, std::less<>> names;
+    Record record;
+    ForEachMember(record, [&]<class Member>(const std::string& name, Member&) {
+      if constexpr (!std::is_same_v<Member, LaterMembers>) names.insert(name);
+    });
+    return names;
+  }();
+  Json later = Json::object();
+  for (auto member = json.begin(); member != json.end(); ++member) {
+    if (kKnown.contains(member.key())) continue;
+    if constexpr (std::is_const_v<Object>) {
+      later[member.key()] = *member;
+    } else {
+      later[member.key()] = std::move(*member);
+    }
+  }
+  return later.empty() ? nullptr : std::make_shared<const Json>(std::move(later));
 }
 
 /// What a value of any type is worth as a number: "12" is 12, true is 1, and what is no number at all is 0.
@@ -137,12 +160,54 @@ struct Reader {
           if (json.contains(name)) member = Read<Member>(json.at(name));
         }
       });
+      // The record's own are taken out of what was read instead, as they may be large.
+      if constexpr (!std::is_same_v<T, PlayerInformation>) {
+        if (json.is_object()) record.laterMembers = LaterMembersOf<T>(json);
+      }
       return record;
     }
   }
 
   bool salvaged = false;
 };
+
+/// A decimal number's value: its digits without the zeros at either end, and the power of ten of the first, so that
+/// "1.10", "11e-1" and "0.0110e2" are all {"11", 0}. Every zero is {"", 0}.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  long place = 0;
+
+  bool operator==(const Decimal&) const = default;
+};
+
+Decimal DecimalOf(std::string_view number) {
+  Decimal decimal;
+  decimal.negative = number.starts_with('-');
+  if (decimal.negative) number.remove_prefix(1);
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  std::string_view exponent = number.substr(std::min(e + 1, number.size()));
+  if (exponent.starts_with('+')) exponent.remove_prefix(1);
+  long power = 0;
+  if (!exponent.empty() &&
+      std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc()) {
+    // Beyond anything that a double could come near.
+    power = exponent.starts_with('-') ? -(1L << 48) : 1L << 48;
+  }
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  decimal.digits = std::string(mantissa.substr(0, point)).append(mantissa.substr(std::min(point + 1, mantissa.size())));
+  decimal.place = static_cast<long>(point) - 1 + power;
+  const std::size_t first = decimal.digits.find_first_not_of('0');
+  if (first == std::string::npos) return {};
+  decimal.digits.erase(0, first);
+  decimal.place -= static_cast<long>(first);
+  decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+  return decimal;
+}
+
+/// Whether the number that `text` reads as is written with the value that `text` has.
+bool WritesBackAs(std::string_view text, double number) { return DecimalOf(Json(number).dump()) == DecimalOf(text); }
 
 /// Builds the value as the library's parser does, in time that grows with the text, and leaves out every list and
 /// object nested deeper than a save may be: copying a value recurses, so endless nesting would overflow the stack.
@@ -151,12 +216,17 @@ class ShallowValue final : public nlohmann::json_sax<Json> {
   Json value;
   /// Something was left out.
   bool cut = false;
+  /// A number is written back with another value, as one with more digits than a double holds.
+  bool lossy = false;
 
   bool null() override { return Add(nullptr); }
   bool boolean(bool flag) override { return Add(flag); }
   bool number_integer(number_integer_t number) override { return Add(number); }
   bool number_unsigned(number_unsigned_t number) override { return Add(number); }
-  bool number_float(number_float_t number, const string_t&) override { return Add(number); }
+  bool number_float(number_float_t number, const string_t& text) override {
+    lossy |= !WritesBackAs(text, number);
+    return Add(number);
+  }
   bool string(string_t& text) override { return Add(std::move(text)); }
   bool binary(binary_t&) override { return false; }
   bool key(string_t& name) override {
@@ -209,29 +279,6 @@ class ShallowValue final : public nlohmann::json_sax<Json> {
   std::string key_;
   int skipped_ = 0;
 };
-
-/// The members of the record that are not the game's, as they came; moved out of `json` unless it is const.
-template <class Object>
-LaterMembers LaterMembersOf(Object& json) {
-  static const std::set<std::string, std::less<>> kKnown = [] {
-    std::set<std::string, std::less<>> names;
-    PlayerInformation record;
-    ForEachMember(record, [&]<class Member>(const std::string& name, Member&) {
-      if constexpr (!std::is_same_v<Member, LaterMembers>) names.insert(name);
-    });
-    return names;
-  }();
-  Json later = Json::object();
-  for (auto member = json.begin(); member != json.end(); ++member) {
-    if (kKnown.contains(member.key())) continue;
-    if constexpr (std::is_const_v<Object>) {
-      later[member.key()] = *member;
-    } else {
-      later[member.key()] = std::move(*member);
-    }
-  }
-  return later.empty() ? nullptr : std::make_shared<const Json>(std::move(later));
-}
 
 bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
 
@@ -325,7 +372,7 @@ template <class Object>
 PlayerInformation ReadRecord(Object& json, bool* salvaged) {
   Reader reader;
   PlayerInformation record = reader.Read<PlayerInformation>(json);
-  if (json.is_object()) record.laterMembers = LaterMembersOf(json);
+  if (json.is_object()) record.laterMembers = LaterMembersOf<PlayerInformation>(json);
   if (salvaged) *salvaged = reader.salvaged;
   return record;
 }
@@ -347,7 +394,7 @@ std::optional<PlayerInformation> DeserializeObject(std::string_view text, bool* 
   if (!Json::sax_parse(limited ? *limited : text, &shallow) || !shallow.value.is_object()) return std::nullopt;
   bool mended = false;
   PlayerInformation record = ReadRecord(shallow.value, &mended);
-  if (salvaged) *salvaged = mended || limited || shallow.cut;
+  if (salvaged) *salvaged = mended || limited || shallow.cut || shallow.lossy;
   return record;
 }
 
