@@ -76,7 +76,9 @@ struct LastDate {
   auto operator<=>(const LastDate& other) const {
     return std::tie(year, month, day) <=> std::tie(other.year, other.month, other.day);
   }
-  bool operator==(const LastDate& other) const { return (*this <=> other) == 0; }
+  bool operator==(const LastDate& other) const {
+    return std::tie(year, month, day) == std::tie(other.year, other.month, other.day);
+  }
 };
 
 /// A step of the tutorial that has been opened.
