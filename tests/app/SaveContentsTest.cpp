@@ -62,8 +62,11 @@ TEST_F(SaveContentsTest, MembersOfALaterVersionOutliveAPauseAfterTheGamesOwn) {
   Json record = Json::parse(SaveOfThisVersion("{}"));
   record["BagItems"][0]["Charm"] = {{"hue", 7}};
   record["lastSignDate"]["hour"] = 9;
+  // Today's, which the daily refresh finds done.
+  record["lastRefeshDayRewardDate"] = Json::parse(R"({"year": 2027, "month": 3, "day": 1, "hour": 10})");
   const Json item = record["BagItems"][0];
   const Json day = record["lastSignDate"];
+  const Json today = record["lastRefeshDayRewardDate"];
   std::string text = record.dump();
   text.insert(1, R"("SeasonPass": )" + pass.dump() + ", ");
   text.insert(text.size() - 1, R"(, "Pets": )" + pets.dump());
@@ -79,6 +82,7 @@ TEST_F(SaveContentsTest, MembersOfALaterVersionOutliveAPauseAfterTheGamesOwn) {
   EXPECT_EQ(written["Pets"], pets);
   EXPECT_EQ(written["BagItems"][0], item);
   EXPECT_EQ(written["lastSignDate"], day);
+  EXPECT_EQ(written["lastRefeshDayRewardDate"], today);
   EXPECT_FALSE(fs::exists(dataFolder.Path() / "data.repaired-1"));
   EXPECT_EQ(Untold(), "");
 }

@@ -527,10 +527,12 @@ TEST_F(SaveTest, ANumberBeyondADoubleIsAValueOutOfRange) {
       {R"("Diffculty": 1e-400)", R"({"Diffculty": 0})"},
       {R"("Future": {"v": 123456789012345678901234567890})", R"({"Future": {"v": 1.2345678901234568e29}})"},
       {R"("Future": [0.1234567890123456789])", R"({"Future": [0.12345678901234568]})"},
+      {R"("Future": [9007199254740993.0])", R"({"Future": [9007199254740992.0]})"},
+      {R"("Future": [0.5e-9223372036854775808])", R"({"Future": [0.0]})"},
       // In range: a string that looks like a number is a string, and a number that is written otherwise keeps its
       // value.
-      {R"("Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400", "Future": [1.10, 1e2, -0.0, 0.1, 25E-4, 1e308])",
-       R"({"Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400", "Future": [1.1, 100.0, -0.0, 0.1, 0.0025, 1e308]})"},
+      {R"("Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400", "Future": [1.10, 1e2, -0.0, 0.1, 25E-4, 1e308, 1e23])",
+       R"({"Country": "1e400 \" 1e400", "DeepLinkUri": "-1e400", "Future": [1.1, 100.0, -0.0, 0.1, 0.0025, 1e308, 1e23]})"},
   };
   const std::string game = SerializeObject(PlayerInformation::NewGame(kToday));
   for (const auto& [members, loaded] : cases) {

@@ -105,7 +105,9 @@ LanguageEnum Manager_Medium::DeviceLanguage() {
 void Manager_Medium::Refesh_Dial_Ernie_Reward() {
   PlayerInformation& record = Record();
   const LastDate today = LastDate::Today();
-  if (std::exchange(record.lastRefeshDayRewardDate, today) == today) return;
+  // Today's is left as it is, with whatever a later version keeps in it.
+  if (record.lastRefeshDayRewardDate == today) return;
+  record.lastRefeshDayRewardDate = today;
 
   record.dialRewardTypes.clear();
   record.dialRewardNums.clear();

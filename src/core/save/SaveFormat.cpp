@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -188,12 +189,14 @@ Decimal DecimalOf(std::string_view number) {
   const std::size_t e = std::min(number.find_first_of("eE"), number.size());
   std::string_view exponent = number.substr(std::min(e + 1, number.size()));
   if (exponent.starts_with('+')) exponent.remove_prefix(1);
+  // Beyond anything that a double could come near, and far from where the sums below overflow.
+  constexpr long kFarthest = 1L << 48;
   long power = 0;
   if (!exponent.empty() &&
       std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc()) {
-    // Beyond anything that a double could come near.
-    power = exponent.starts_with('-') ? -(1L << 48) : 1L << 48;
+    power = exponent.starts_with('-') ? -kFarthest : kFarthest;
   }
+  power = std::clamp(power, -kFarthest, kFarthest);
   const std::string_view mantissa = number.substr(0, e);
   const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   decimal.digits = std::string(mantissa.substr(0, point)).append(mantissa.substr(std::min(point + 1, mantissa.size())));
@@ -206,8 +209,15 @@ Decimal DecimalOf(std::string_view number) {
   return decimal;
 }
 
-/// Whether the number that `text` reads as is written with the value that `text` has.
-bool WritesBackAs(std::string_view text, double number) { return DecimalOf(Json(number).dump()) == DecimalOf(text); }
+/// Whether `text` says no more than the double it reads as: it is what the game writes for that double, or the
+/// shortest text that reads back as it. The JSON library's writer does not always find the shortest.
+bool WritesBackAs(std::string_view text, double number) {
+  const Decimal said = DecimalOf(text);
+  if (said == DecimalOf(Json(number).dump())) return true;
+  std::array<char, 32> shortest{};
+  const auto written = std::to_chars(shortest.data(), shortest.data() + shortest.size(), number);
+  return said == DecimalOf(std::string_view(shortest.data(), written.ptr));
+}
 
 /// Builds the value as the library's parser does, in time that grows with the text, and leaves out every list and
 /// object nested deeper than a save may be: copying a value recurses, so endless nesting would overflow the stack.
