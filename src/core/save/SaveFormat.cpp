@@ -325,26 +325,8 @@ bool IsHuge(std::string_view number) {
   if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range) {
     return false;
   }
-  // Too large or too small: which, the place of its first digit that is not 0 tells.
-  if (number.front() == '-') number.remove_prefix(1);
-  const std::size_t point = number.find_first_of(".eE");
-  const std::string_view whole = number.substr(0, point);
-  long place = 0;
-  if (whole != "0") {
-    place = static_cast<long>(whole.size());
-  } else if (point < number.size() && number[point] == '.') {
-    place = -static_cast<long>(number.find_first_not_of('0', point + 1) - point - 1);
-  }
-  if (const std::size_t e = number.find_first_of("eE"); e != std::string_view::npos) {
-    const bool negative = number[e + 1] == '-';
-    long exponent = 0;
-    for (const char digit : number.substr(e + 1)) {
-      // Enough to outweigh any number of digits that a file can hold.
-      if (IsDigit(digit)) exponent = std::min(exponent * 10 + (digit - '0'), 1L << 48);
-    }
-    place += negative ? -exponent : exponent;
-  }
-  return place > 0;
+  // Too large or too small: which, the place of its first digit tells.
+  return DecimalOf(number).place >= 0;
 }
 
 /// The library's parser stops at a number that a double cannot hold; but such a number is only a value out of range.
