@@ -66,14 +66,18 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   ~Descriptor() { close(number_); }
 
-  /// One that is open without waiting, and refused unless it is a regular file.
-  static Descriptor Regular(const fs::path& path) {
+  /// One that is open without waiting, and refused unless it is a regular file. With O_CREAT one that is missing is
+  /// made.
+  static Descriptor Regular(const fs::path& path, int flags) {
     // Opening some devices does something, so a file is looked at first. Whatever takes its place in the meantime
     // is still not waited on, and is refused.
     struct stat before {};
-    if (stat(path.c_str(), &before) != 0) FailOn(path);
-    RequireRegular(path, before.st_mode);
-    Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (stat(path.c_str(), &before) == 0) {
+      RequireRegular(path, before.st_mode);
+    } else if (errno != ENOENT || (flags & O_CREAT) == 0) {
+      FailOn(path);
+    }
+    Descriptor file(path, flags | O_NONBLOCK);
     RequireRegular(path, file.Status().st_mode);
     return file;
   }
@@ -96,6 +100,11 @@ class Descriptor {
 
   void WriteAll(std::string_view bytes) const {
     while (!bytes.empty()) bytes.remove_prefix(Retrying([&] { return write(number_, bytes.data(), bytes.size()); }));
+  }
+
+  /// Cuts the file back to that many bytes.
+  void Truncate(off_t size) const {
+    Retrying([&] { return ftruncate(number_, size); });
   }
 
   void Flush() const {
@@ -152,7 +161,20 @@ fs::path EndOfLinks(const fs::path& file) {
 
 }  // namespace
 
-std::string ReadWholeFile(const fs::path& file) { return Descriptor::Regular(file).ReadAll(); }
+std::string ReadWholeFile(const fs::path& file) { return Descriptor::Regular(file, O_RDONLY).ReadAll(); }
+
+void AppendToFile(const fs::path& file, std::string_view text) {
+  // Made for its owner only, and one that was open to others is closed to them.
+  const Descriptor output = Descriptor::Regular(file, O_WRONLY | O_APPEND | O_CREAT);
+  const off_t size = output.Status().st_size;
+  try {
+    output.WriteAll(text);
+  } catch (const std::system_error&) {
+    // A full disk may have cut it short, and what comes next would be joined to the part that was written.
+    output.Truncate(size);
+    throw;
+  }
+}
 
 void ReplaceFile(const fs::path& file, std::string_view contents) {
   const fs::path target = EndOfLinks(file);

@@ -12,6 +12,10 @@ namespace platform {
 /// it: the error of a named pipe, a socket, a device or a folder says which it is ("<file>: is a named pipe").
 std::string ReadWholeFile(const std::filesystem::path& file);
 
+/// Adds `text` to the end of `file`, whole or not at all, and leaves the file readable by its owner only. What is not a
+/// regular file is refused as ReadWholeFile does. Unlike ReplaceFile it does not sync, and a crash may lose the text.
+void AppendToFile(const std::filesystem::path& file, std::string_view text);
+
 /// Whenever the process or the machine stops, `file` holds either what it held before or all of `contents`. It is left
 /// readable by its owner only. A link stays a link: what it leads to is replaced, as a link that leads to a link and
 /// so on. Only one process at a time may replace a given file.

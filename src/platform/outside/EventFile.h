@@ -19,7 +19,7 @@ class EventFile {
   void Append(const engine::Json& event) const;
 
  private:
-  /// Replaces the file with the newer half of its whole lines, and `line`.
+  /// Replaces the file with the newer half of its whole lines, and `line`. Throws std::system_error if it cannot.
   void KeepNewerHalfAnd(const std::string& line) const;
 
   std::filesystem::path path_;
