@@ -1,5 +1,6 @@
 #include "platform/Environment.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/scene/Faults.h"
@@ -39,6 +40,11 @@ fs::path DefaultSettingsFile() {
   const fs::path file = UserFolder("XDG_CONFIG_HOME", ".config") / "config.json";
   std::error_code unreachable;
   return file.is_absolute() && fs::exists(file, unreachable) ? file : fs::path();
+}
+
+bool IgnoresHangUps() {
+  struct sigaction current {};
+  return sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
 std::string Locale() {

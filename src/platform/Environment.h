@@ -17,6 +17,8 @@ std::filesystem::path PackedFolder();
 std::filesystem::path DefaultDataFolder();
 /// Empty when there is no such file.
 std::filesystem::path DefaultSettingsFile();
+/// The program was started to outlive the terminal that it was started from, as under nohup: a hang-up is ignored.
+bool IgnoresHangUps();
 /// Such as "zh_CN.UTF-8"; empty when no language is set.
 std::string Locale();
 

@@ -32,8 +32,7 @@ extern "C" void OnHangUp(int /*signal*/) { hungUp = 1; }
 
 /// Closing the terminal that the game was started from ends it as SIGTERM does, unless it was started to outlive it.
 void QuitOnHangUp() {
-  struct sigaction current {};
-  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+  if (environment::IgnoresHangUps()) return;
   struct sigaction quit {};
   quit.sa_handler = OnHangUp;
   sigemptyset(&quit.sa_mask);

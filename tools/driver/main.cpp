@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Faults.h"
 #include "platform/CommandLine.h"
+#include "platform/Environment.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ void QuitOnSignals() {
   action.sa_handler = [](int) { interrupted = 1; };
   action.sa_flags = SA_RESETHAND;
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction current {};
-    if (signal == SIGHUP && (sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)) continue;
-    sigaction(signal, &action, nullptr);
+    if (signal != SIGHUP || !platform::environment::IgnoresHangUps()) sigaction(signal, &action, nullptr);
   }
 }
 
